@@ -1,0 +1,34 @@
+# Thin wrapper around CMake. `make run` starts Kugelfix in demo/, `make test`
+# builds and runs every test (also under the sanitizers).
+BUILD := build
+BUILD_SAN := build-san
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS := $(if $(KUGELFIX_WERROR),-DKUGELFIX_WERROR=ON,)
+
+.PHONY: all build deps run test test-fast clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD)/Makefile: CMakeLists.txt
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo:
+	cp -r data demo
+
+run: build demo
+	cd demo && ../$(BUILD)/kugelfix
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD_SAN) -DKUGELFIX_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_SAN) -j $(JOBS) --target kugelfix_tests
+	cd $(BUILD_SAN) && ./kugelfix_tests --gtest_brief=1
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)

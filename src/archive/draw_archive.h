@@ -1,0 +1,52 @@
+// The draws of the selected day in memory, and how often each number was drawn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/runtime_error.h"
+
+constexpr int kMaxDraws = 3000;
+constexpr int kNumbers = 49;
+
+// Field indexes of a draw: Z1..Z6 are 0..5, ZZ is 6.
+constexpr int kZZ = 6;
+
+// Seven parallel byte columns with the slots 0..3000; draw k is line k of the
+// archive file, slot 0 always holds zeros.
+struct DrawArchive {
+  std::array<std::array<std::uint8_t, kMaxDraws + 1>, 7> column{};
+
+  std::uint8_t& at(int field, int slot) {
+    CheckRange(field, 0, 6, "DrawArchive");
+    CheckRange(slot, 0, kMaxDraws, "DrawArchive");
+    return column[static_cast<std::size_t>(field)][static_cast<std::size_t>(slot)];
+  }
+  std::uint8_t at(int field, int slot) const { return const_cast<DrawArchive&>(*this).at(field, slot); }
+};
+
+struct FrequencyEntry {
+  std::uint16_t count = 0;
+  std::uint8_t number = 0;
+};
+
+// 49 entries, indexed 1..49 through at().
+struct FrequencyTable {
+  std::array<FrequencyEntry, kNumbers> entry{};
+
+  FrequencyEntry& at(int place) {
+    CheckRange(place, 1, kNumbers, "FrequencyTable");
+    return entry[static_cast<std::size_t>(place - 1)];
+  }
+  const FrequencyEntry& at(int place) const { return const_cast<FrequencyTable&>(*this).at(place); }
+};
+
+// Today's draw(s): A is Saturday's draw or Wednesday's "Ziehung A", B is
+// Wednesday's "Ziehung B". Index 0..5 are Z1..Z6, 6 is ZZ.
+struct DrawValues {
+  std::array<std::uint16_t, 7> value{};
+};
+struct TodaysDraw {
+  DrawValues a, b;
+};

@@ -1,0 +1,27 @@
+// Kugelfix: build the platform, run the program, map a fatal error to its exit code.
+#include <cstdio>
+
+#include "platform/console.h"
+#include "platform/runtime_error.h"
+#include "platform/terminal_backend.h"
+#include "program.h"
+#include "shell/start_up.h"
+
+int main(int argc, char** argv) {
+  TerminalBackend terminal;
+  Console console(terminal);
+  Program program(console);
+  for (int i = 1; i < argc; ++i) program.arguments.emplace_back(argv[i]);
+  try {
+    RunKugelfix(program);
+  } catch (const RuntimeError& error) {
+    console.Present();
+    terminal.Restore();
+    if (!error.message.empty()) std::fprintf(stderr, "%s\n", error.message.c_str());
+    std::fprintf(stderr, "Runtime error %d at %s\n", error.code, error.place.c_str());
+    return error.code;
+  }
+  console.Present();
+  terminal.Restore();
+  return 0;
+}

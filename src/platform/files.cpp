@@ -1,0 +1,202 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/runtime_error.h"
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (std::toupper(x) != std::toupper(y)) return false;
+  }
+  return true;
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The entry of directory dir whose name matches part case-insensitively, or "".
+std::string FindEntry(const std::string& dir, std::string_view part) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return {};
+  std::string found;
+  while (const dirent* e = readdir(d)) {
+    std::string_view name = e->d_name;
+    if (name == part) {
+      found = name;
+      break;
+    }
+    if (found.empty() && SameName(name, part)) found = name;
+  }
+  closedir(d);
+  return found;
+}
+
+[[noreturn]] void Fail(std::string_view what, std::string_view name) {
+  throw RuntimeError{DosErrorFromErrno(errno), std::string(what) + " " + std::string(name)};
+}
+
+void WriteAll(int fd, std::string_view bytes, std::string_view name) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      Fail("write", name);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view dosName) {
+  std::string path;
+  std::size_t start = 0;
+  while (start <= dosName.size()) {
+    std::size_t end = dosName.find_first_of("\\/", start);
+    if (end == std::string_view::npos) end = dosName.size();
+    const std::string_view part = dosName.substr(start, end - start);
+    if (!part.empty()) {
+      std::string entry = (part == "." || part == "..") ? std::string(part) : FindEntry(path, part);
+      if (entry.empty()) entry = Upper(part);
+      path += path.empty() ? entry : "/" + entry;
+    }
+    start = end + 1;
+  }
+  return path.empty() ? "." : path;
+}
+
+TextLines ReadTextFile(std::string_view dosName) {
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) Fail("reset", dosName);
+  std::string data;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      Fail("read", dosName);
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (const std::size_t eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
+  TextLines text;
+  std::size_t start = 0;
+  while (start < data.size()) {
+    std::size_t end = data.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = data.size();
+    std::size_t stop = end;
+    if (stop > start && data[stop - 1] == '\r') --stop;
+    text.lines.emplace_back(data, start, stop - start);
+    start = last ? data.size() : end + 1;
+  }
+  return text;
+}
+
+bool FileExists(std::string_view dosName) {
+  struct stat st {};
+  return ::stat(ResolvePath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view dosName) {
+  struct stat st {};
+  return ::stat(ResolvePath(dosName).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void CreateEmptyFile(std::string_view dosName) {
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) Fail("rewrite", dosName);
+  if (::close(fd) != 0) Fail("close", dosName);
+}
+
+void AppendToFile(std::string_view dosName, std::string_view bytes) {
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+  if (fd < 0) Fail("append", dosName);
+  WriteAll(fd, bytes, dosName);
+  if (::close(fd) != 0) Fail("close", dosName);
+}
+
+void ReplaceFile(std::string_view dosName, std::string_view bytes) {
+  const std::string path = ResolvePath(dosName);
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) Fail("rewrite", dosName);
+  try {
+    WriteAll(fd, bytes, dosName);
+  } catch (...) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    errno = error;
+    Fail("close", dosName);
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    errno = error;
+    Fail("rename", dosName);
+  }
+}
+
+void EraseFile(std::string_view dosName) {
+  if (::unlink(ResolvePath(dosName).c_str()) != 0) Fail("erase", dosName);
+}
+
+std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view extension) {
+  std::vector<std::string> names;
+  const std::string path = ResolvePath(dosDirectory);
+  DIR* d = opendir(path.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const std::size_t dot = name.rfind('.');
+    const std::string_view ext = dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot + 1);
+    if (!SameName(ext, extension)) continue;
+    struct stat st {};
+    if (::stat((path + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string WorkingDirectory() {
+  char buffer[4096];
+  if (::getcwd(buffer, sizeof buffer) == nullptr) Fail("getdir", ".");
+  std::string dir = buffer;
+  std::replace(dir.begin(), dir.end(), '/', '\\');
+  return dir;
+}

@@ -1,0 +1,40 @@
+// Files as the program has always used them: the working directory is the
+// data folder, "\" in directory texts separates folders, names match
+// case-insensitively, new files get upper-case names. Every failed operation
+// throws RuntimeError with the DOS error number.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The path on this system for a DOS-style relative name ("NORMAL\ABC.Z6"):
+// each part is matched case-insensitively against what exists; a part that
+// does not exist yet is taken in upper case.
+std::string ResolvePath(std::string_view dosName);
+
+// A text file read by DOS rules: lines end in CR LF or LF, a Ctrl-Z ends the
+// file, and a last line without line end still counts. A final line end does
+// not add an empty line.
+struct TextLines {
+  std::vector<std::string> lines;
+};
+TextLines ReadTextFile(std::string_view dosName);
+
+bool FileExists(std::string_view dosName);
+bool DirectoryExists(std::string_view dosName);
+// Creates the file empty, or empties an existing one.
+void CreateEmptyFile(std::string_view dosName);
+// Appends the bytes as they stand.
+void AppendToFile(std::string_view dosName, std::string_view bytes);
+// Replaces the file's content whole or not at all (temporary file, then rename).
+void ReplaceFile(std::string_view dosName, std::string_view bytes);
+void EraseFile(std::string_view dosName);
+
+// The names of the files in a directory whose extension equals the given one
+// (case ignored; "" matches names without extension), in name order.
+std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view extension);
+
+// The working directory's full path, in the program's own notation with "\"
+// as separator (for example "\home\anna\lotto").
+std::string WorkingDirectory();

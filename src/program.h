@@ -1,0 +1,50 @@
+// The program-wide state, created in main and passed to every screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "archive/draw_archive.h"
+#include "platform/console.h"
+
+class Printer;
+
+struct ColourScheme {
+  std::uint8_t infoText = 7;
+  std::uint8_t text = 7;
+  std::uint8_t numbers = 14;
+  std::uint8_t frame = 4;
+  std::uint8_t background = 0;
+  std::uint8_t title = 14;
+  std::uint8_t menuText = 7;
+};
+
+inline constexpr char kSaturdayCaption[] = "Samstags Lotto";
+inline constexpr char kWednesdayCaption[] = "Mittwochs Lotto";
+
+struct DrawDay {
+  std::string caption = std::string(17, ' ');
+  std::string drawFile;
+  bool IsSaturday() const { return caption == kSaturdayCaption; }
+};
+
+struct Program {
+  explicit Program(Console& c) : console(c) {}
+
+  Console& console;
+  Printer* printer = nullptr;
+  std::vector<std::string> arguments;  // the command line, without the program name
+
+  char lastKey = ' ';
+  DrawDay drawDay;
+  std::uint16_t saturdayDrawCount = 0;
+  std::uint16_t wednesdayDrawCount = 0;
+  std::uint16_t drawCount = 0;
+  DrawArchive archive;
+  FrequencyTable frequencies;
+  TodaysDraw todaysDraw;
+  ColourScheme colours;
+  std::string gameDirectory;  // at most 100 characters, ends with "\"
+  std::string systemName;
+};
