@@ -1,0 +1,109 @@
+#include "archive/draw_files.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "program.h"
+
+namespace {
+
+constexpr const char* kFieldNames[7] = {"Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "ZZ"};
+
+// The file content shown in a message: every byte as its glyph, so that no
+// control character reaches the terminal.
+std::string Shown(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) text += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+  return text;
+}
+
+[[noreturn]] void RefuseLength(const char* place, std::string_view fileName, std::size_t lineCount) {
+  throw RuntimeError{kRangeError, place,
+                     "Ziehungsdatei " + std::string(fileName) + ": " + std::to_string(lineCount) +
+                         " Zeilen, höchstens " + std::to_string(kMaxDraws) + " Ziehungen sind möglich."};
+}
+
+[[noreturn]] void RefuseLine(std::string_view fileName, int line, std::string_view what) {
+  throw RuntimeError{
+      kRangeError, "LoadDrawArchive",
+      "Ziehungsdatei " + std::string(fileName) + ", Zeile " + std::to_string(line) + ": " + std::string(what)};
+}
+
+// Stores line `slot` of the file into the archive: one character is
+// skipped, then seven fields of two characters; the rest is ignored.
+void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool saturday, std::string_view fileName) {
+  if (line.empty()) RefuseLine(fileName, slot, "Die Zeile ist leer.");
+  for (int field = 0; field < 7; ++field) {
+    const std::size_t start = 1 + 2 * static_cast<std::size_t>(field);
+    const std::string_view text = start < line.size() ? line.substr(start, 2) : std::string_view();
+    const int low = field == kZZ && saturday ? 0 : 1;
+    const std::optional<int> value = ConvertField(text);
+    if (!value || *value < low || *value > kNumbers) {
+      RefuseLine(fileName, slot,
+                 std::string(kFieldNames[field]) + " \"" + Shown(text) + "\" ist keine Zahl von " +
+                     std::to_string(low) + " bis " + std::to_string(kNumbers) + ".");
+    }
+    archive.at(field, slot) = static_cast<std::uint8_t>(*value);
+  }
+}
+
+}  // namespace
+
+std::uint16_t CountDrawLines(std::string_view fileName) {
+  const std::size_t count = ReadTextFile(fileName).lines.size();
+  if (count > 0xFFFF) RefuseLength("CountDrawLines", fileName, count);
+  return static_cast<std::uint16_t>(count);
+}
+
+void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday) {
+  const TextLines text = ReadTextFile(fileName);
+  if (text.lines.size() > static_cast<std::size_t>(kMaxDraws)) {
+    RefuseLength("LoadDrawArchive", fileName, text.lines.size());
+  }
+  program.archive = DrawArchive{};
+  const int drawCount = static_cast<int>(text.lines.size());
+  for (int slot = 1; slot <= drawCount; ++slot) {
+    StoreDrawLine(program.archive, slot, text.lines[static_cast<std::size_t>(slot - 1)], saturday, fileName);
+  }
+  program.frequencies = CountFrequencies(program.archive, 1, drawCount);
+}
+
+std::optional<int> ConvertField(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  const bool negative = i < field.size() && field[i] == '-';
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
+  if (i == field.size()) return std::nullopt;
+  int value = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return std::nullopt;
+    value = value * 10 + (field[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw) {
+  FrequencyTable table;
+  for (int k = 1; k <= kNumbers; ++k) table.at(k) = {0, static_cast<std::uint8_t>(k)};
+  for (int slot = firstDraw; slot <= lastDraw; ++slot) {
+    for (int field = 0; field < kZZ; ++field) ++table.at(archive.at(field, slot)).count;
+    if (archive.at(kZZ, slot) != 0) ++table.at(archive.at(kZZ, slot)).count;
+  }
+  return table;
+}
+
+void SortFrequencyTable(FrequencyTable& table) {
+  bool swapped = true;
+  while (swapped) {
+    swapped = false;
+    for (int i = 1; i < kNumbers; ++i) {
+      if (table.at(i).count < table.at(i + 1).count) {
+        std::swap(table.at(i), table.at(i + 1));
+        swapped = true;
+      }
+    }
+  }
+}

@@ -1,0 +1,33 @@
+// The archive files szahlen.dat and mzahlen.dat: counting their lines, loading
+// them into the DrawArchive and the FrequencyTable, and the frequency count.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "archive/draw_archive.h"
+
+struct Program;
+
+// The number of lines of the file, whatever they hold (DOS text rules).
+std::uint16_t CountDrawLines(std::string_view fileName);
+
+// Reads the file into program.archive (slot k = line k, all later slots 0) and
+// counts program.frequencies in number order. A line that is not a valid draw
+// (Z1..Z6 in 1..49, ZZ in 1..49, on Saturday also 0) or a file of more than
+// kMaxDraws lines stops the program with the range error and a message naming
+// the file and the line; the file itself is never changed.
+void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday);
+
+// A fixed-width field of a text file converted as a decimal number after
+// leading blanks, an optional sign allowed; nothing when it is not a number.
+std::optional<int> ConvertField(std::string_view field);
+
+// Entry k := (count 0, number k), then every draw of firstDraw..lastDraw adds
+// one to each of its six numbers and to its ZZ unless that is 0. A loaded
+// Wednesday ZZ is never 0, so this is the counting rule of both days.
+FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw);
+
+// Bubble sort by count, highest first; equal counts keep their order.
+void SortFrequencyTable(FrequencyTable& table);
