@@ -1,0 +1,29 @@
+#include "screen/colour_scheme.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "archive/draw_files.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "program.h"
+
+void LoadColourScheme(Program& program, std::string_view fileName) {
+  const TextLines file = ReadTextFile(fileName);
+  ColourScheme colours;
+  const std::array<std::uint8_t*, 7> fields = {&colours.infoText,  &colours.title, &colours.text,
+                                               &colours.numbers,   &colours.frame, &colours.menuText,
+                                               &colours.background};
+  for (std::size_t line = 0; line < fields.size(); ++line) {
+    const std::string_view text = line < file.lines.size() ? std::string_view(file.lines[line]) : std::string_view();
+    const int value = ConvertField(text.substr(0, 4)).value_or(0);
+    if (value < 0 || value > 255) {
+      throw RuntimeError{kRangeError, "LoadColourScheme",
+                         "Farbdatei " + std::string(fileName) + ", Zeile " + std::to_string(line + 1) + ": Der Wert " +
+                             std::to_string(value) + " ist keine Farbe von 0 bis 255."};
+    }
+    *fields[line] = static_cast<std::uint8_t>(value);
+  }
+  program.colours = colours;
+}

@@ -1,0 +1,24 @@
+// Menus as tables: one list of entries both draws the menu and runs the
+// chosen entry.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+struct Program;
+
+struct MenuEntry {
+  char key;
+  int row;
+  std::string_view text;  // UTF-8 source text, shown in CP437
+  void (*action)(Program&);
+};
+
+// The entries centred on their rows in menuText.
+void DrawMenuEntries(Program& program, std::span<const MenuEntry> entries);
+// A standard menu screen: frame, title (CP437) on row 5, the info lines
+// " Bitte eine Auswahl treffen " / " Esc = Ende ", then the entries.
+void DrawMenuScreen(Program& program, std::string_view title, std::span<const MenuEntry> entries);
+// Runs the entry whose key is program.lastKey, after setting lastKey to a
+// blank; nothing when no entry has that key (Esc gives 'e').
+void RunChosenEntry(Program& program, std::span<const MenuEntry> entries);

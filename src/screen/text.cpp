@@ -1,0 +1,29 @@
+#include "screen/text.h"
+
+#include <algorithm>
+
+#include "program.h"
+
+int CentreColumn(std::string_view text) { return std::max(1, 40 - static_cast<int>(text.size()) / 2); }
+
+std::string RightAligned(long long value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  return digits;
+}
+
+void CentreText(Program& program, int row, int colour, std::string_view text) {
+  program.console.GoTo(CentreColumn(text), row);
+  program.console.SetForeground(colour);
+  program.console.Write(text);
+}
+
+void WriteAt(Program& program, int column, int row, int colour, std::string_view text) {
+  program.console.SetForeground(colour);
+  program.console.GoTo(column, row);
+  program.console.Write(text);
+}
+
+void WriteNumber(Program& program, int column, int row, int colour, long long value, int width) {
+  WriteAt(program, column, row, colour, RightAligned(value, width));
+}

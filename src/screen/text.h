@@ -1,0 +1,22 @@
+// Placing text on the standard screen: centred, at a position, and numbers
+// right-aligned in a field. All text is CP437; colours are foreground values
+// as the console takes them (16..255 blink, see Console::SetForeground).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Program;
+
+// The column at which text starts when centred: 40 - (length div 2).
+int CentreColumn(std::string_view text);
+// The value in decimal, right-aligned in width columns with leading blanks;
+// a longer number is given whole.
+std::string RightAligned(long long value, int width);
+
+// Sets the foreground, goes to the centre column of the row and writes.
+void CentreText(Program& program, int row, int colour, std::string_view text);
+// Sets the foreground, goes to (column, row) and writes.
+void WriteAt(Program& program, int column, int row, int colour, std::string_view text);
+// WriteAt of the value right-aligned in width columns.
+void WriteNumber(Program& program, int column, int row, int colour, long long value, int width);

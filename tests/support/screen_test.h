@@ -1,0 +1,45 @@
+// The fixture of the screen tests: a Program on the scripted console, run in
+// a fresh temporary working directory, with helpers to read the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/scripted_backend.h"
+#include "program.h"
+#include "support/temp_directory.h"
+
+// The colours a cell shows.
+struct CellColour {
+  int fg = 7;
+  int bg = 0;
+  bool blink = false;
+  bool operator==(const CellColour&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const CellColour& colour);
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  // The len characters from (column, row), CP437.
+  std::string TextAt(int column, int row, int len) const { return console.TextAt(column, row, len); }
+  CellColour ColourAt(int column, int row) const;
+  // Runs the procedure; true when it stopped because the script had no key
+  // left, false when it returned by itself.
+  template <typename Procedure>
+  bool RunUntilScriptEnd(Procedure&& procedure) {
+    try {
+      procedure();
+    } catch (const ScriptEnd&) {
+      return true;
+    }
+    return false;
+  }
+
+  TempWorkingDirectory directory;
+  ScriptedBackend backend;
+  Console console{backend};
+  Program program{console};
+};
