@@ -1,0 +1,65 @@
+#include "shell/draw_day_menu.h"
+
+#include <cstdint>
+
+#include "archive/draw_files.h"
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/colour_scheme.h"
+#include "screen/cursor.h"
+#include "screen/frame.h"
+#include "screen/menu.h"
+#include "screen/menu_key.h"
+#include "shell/main_menu.h"
+#include "shell/manual_viewer.h"
+
+namespace {
+
+struct DaySetting {
+  const char* caption;
+  const char* drawFile;
+  const char* colourFile;
+  const char* loadingText;
+  std::uint16_t Program::*drawCount;
+  bool saturday;
+};
+
+constexpr DaySetting kSaturday{
+    kSaturdayCaption, "szahlen.dat", "sset.set", " Samstagszahlen werden geladen ", &Program::saturdayDrawCount, true};
+constexpr DaySetting kWednesday{kWednesdayCaption,
+                                "mzahlen.dat",
+                                "mset.set",
+                                " Mittwochszahlen werden geladen ",
+                                &Program::wednesdayDrawCount,
+                                false};
+
+// Makes the day the selected one, loads its colours and draws, and opens
+// its main menu.
+void PlayDay(Program& program, const DaySetting& day) {
+  ShowInfoLines(program, program.colours.infoText, day.loadingText, " Bitte warten ");
+  program.drawCount = program.*day.drawCount;
+  program.drawDay.caption = day.caption;
+  program.drawDay.drawFile = day.drawFile;
+  LoadColourScheme(program, day.colourFile);
+  LoadDrawArchive(program, program.drawDay.drawFile, day.saturday);
+  MainMenu(program, Cp437(" Hauptmenü "));
+}
+
+constexpr MenuEntry kEntries[] = {
+    {'1', 9, " 1.  L o t t o    a m    S a m s t a g    ", [](Program& p) { PlayDay(p, kSaturday); }},
+    {'2', 13, " 2.  L o t t o    a m    M i t t w o c h  ", [](Program& p) { PlayDay(p, kWednesday); }},
+    {'3', 17, " 3.  B e d i e n u n g s a n l e i t u n g", ShowManual},
+};
+
+}  // namespace
+
+void DrawDayMenu(Program& program) {
+  do {
+    HideCursor(program);
+    program.colours = ColourScheme{};
+    program.drawDay.caption = std::string(17, ' ');
+    DrawMenuScreen(program, Cp437(" Vorauswahl - Menü "), kEntries);
+    program.lastKey = MenuKey(program, '1', '3');
+    RunChosenEntry(program, kEntries);
+  } while (program.lastKey != 'e');
+}

@@ -1,0 +1,20 @@
+#include "shell/start_screen.h"
+
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/text.h"
+
+void StartScreen(Program& program) {
+  const ColourScheme& colours = program.colours;
+  // The frame grows from the middle to the full screen.
+  for (int i = 0; i <= 11; ++i) {
+    program.console.ClearScreen();
+    DrawBox(program, 12 - i, 69 + i, 12 - i, 13 + i, colours.frame, colours.background);
+    program.console.AnimationStep(kAnimationStepMs);
+  }
+  CentreText(program, 2, colours.title, "Kugelfix V1.0  -  Lottozahlen ermitteln und auswerten  -  Kugelfix-Team");
+  CentreText(program, 4, colours.infoText, "Kugelfix ist ein Programm zur Ermittlung und Auswertung der Lottozahlen");
+  CentreText(program, 5, colours.infoText, Cp437("für Normal-Lotto und Vollsystem ohne Bankzahlen sowie Vew-System"));
+  CentreText(program, 23, colours.title, "Taste  =  Weiter");
+}

@@ -1,0 +1,41 @@
+#include "shell/start_up.h"
+
+#include "archive/draw_files.h"
+#include "program.h"
+#include "screen/cursor.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "shell/credit_screen.h"
+#include "shell/draw_day_menu.h"
+#include "shell/start_screen.h"
+
+namespace {
+
+void EndSequence(Program& program) {
+  Console& console = program.console;
+  console.SetBackground(0);
+  CreditScreen(program, kAccessFirst, kAccessSecond);
+  console.SetBackground(0);
+  console.SetForeground(7);
+  ShowCursor(program);
+  console.ClearScreen();
+  CentreText(program, 1, 7, " Kugelfix Ende ! ");
+  console.GoTo(1, 20);
+}
+
+}  // namespace
+
+void RunKugelfix(Program& program) {
+  CreditScreen(program, kAccessFirst, kAccessSecond);
+  HideCursor(program);
+  program.colours = ColourScheme{};
+  program.drawCount = 0;
+  program.console.SetBackground(program.colours.background);
+  program.console.ClearScreen();
+  StartScreen(program);
+  program.saturdayDrawCount = CountDrawLines("szahlen.dat");
+  program.wednesdayDrawCount = CountDrawLines("mzahlen.dat");
+  program.lastKey = static_cast<char>(program.console.ReadKey());
+  if (program.lastKey != kEscKey) DrawDayMenu(program);
+  EndSequence(program);
+}
