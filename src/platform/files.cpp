@@ -32,7 +32,7 @@ std::string Upper(std::string_view text) {
 
 // The entry of directory dir whose name matches part case-insensitively, or "".
 std::string FindEntry(const std::string& dir, std::string_view part) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());  // dir is "/" for the root
   if (d == nullptr) return {};
   std::string found;
   while (const dirent* e = readdir(d)) {
@@ -69,7 +69,8 @@ void WriteAll(int fd, std::string_view bytes, std::string_view name) {
 }  // namespace
 
 std::string ResolvePath(std::string_view dosName) {
-  std::string path;
+  const bool absolute = !dosName.empty() && (dosName[0] == '\\' || dosName[0] == '/');
+  std::string path = absolute ? "/" : "";
   std::size_t start = 0;
   while (start <= dosName.size()) {
     std::size_t end = dosName.find_first_of("\\/", start);
@@ -78,7 +79,7 @@ std::string ResolvePath(std::string_view dosName) {
     if (!part.empty()) {
       std::string entry = (part == "." || part == "..") ? std::string(part) : FindEntry(path, part);
       if (entry.empty()) entry = Upper(part);
-      path += path.empty() ? entry : "/" + entry;
+      path += (path.empty() || path == "/") ? entry : "/" + entry;
     }
     start = end + 1;
   }
