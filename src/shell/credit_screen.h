@@ -7,7 +7,8 @@
 struct Program;
 
 // The access strings (CP437, nine characters each, the second the first one
-// reversed). A hidden way to the credits, not a protection of anything.
+// reversed): "Glück·Fee" and "eeF·kcülG". A hidden way to the credits, not a
+// protection of anything.
 inline constexpr std::string_view kAccessFirst =
     "Gl\x81"
     "ck\xFA"
