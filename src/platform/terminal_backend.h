@@ -1,0 +1,74 @@
+// The console on a real terminal: raw mode with our own escape sequences, the
+// 80x25 screen drawn at the top left of the normal screen (what is left on it
+// at the end stays visible), only changed cells sent, keys decoded from what
+// the terminal sends. The terminal is handed back on every way out: Restore(),
+// the destructor, and the fatal signals.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/key_decoder.h"
+#include "platform/screen_buffer.h"
+#include "platform/terminal_screen.h"
+
+class TerminalBackend : public Backend {
+ public:
+  // The terminal on standard input and output; UTF-8 when the locale says so.
+  TerminalBackend();
+  // Keys from inputFd, output to outputFd (tests and benchmarks pass pipes or
+  // a pty). An input that is no terminal is read as it is, without modes, and
+  // an output without a size counts as 80x25.
+  TerminalBackend(int inputFd, int outputFd, bool utf8);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  // Hands the terminal back: its former modes, plain colours, the cursor shown
+  // where the screen has it. Only the first call does anything.
+  void Restore();
+
+  void Present(const ScreenBuffer& screen) override;
+  bool KeyWaiting() override;
+  std::uint8_t NextKey() override;
+  void Beep() override;
+  void Tone(int hertz, int milliseconds) override;
+  TimeOfDay Now() override;
+  std::int64_t MonotonicMs() override;
+  void Pause(int milliseconds) override;
+  void ReadLine() override;
+
+ private:
+  void EnterRawMode();
+  void MeasureSize();
+  // Waits up to timeoutMs (-1: no limit) for a key byte or a signal event and
+  // takes what came.
+  void Look(int timeoutMs);
+  void HandleSignalEvents();
+  // Brings the terminal to the latest screen, or to the size request.
+  void Show();
+  void Send(std::string_view bytes);
+
+  int inputFd_;
+  int outputFd_;
+  int wakeRead_ = -1;  // the signal handlers wake a waiting NextKey through this pipe
+  int wakeWrite_ = -1;
+  bool inputIsTerminal_ = false;
+  termios cooked_{};  // the modes found at the start
+  bool signalsHeld_ = false;
+  bool restored_ = false;
+  bool inputEnded_ = false;
+  bool tooSmall_ = false;
+  int columns_ = kScreenColumns;
+  bool sizeRequestShown_ = false;
+  bool presented_ = false;
+  ScreenBuffer latest_{};  // the last screen presented, for repaints while keys are awaited
+  TerminalScreen screen_;
+  KeyDecoder decoder_;
+  std::int64_t lastLookMs_ = 0;
+  std::string out_;
+};
