@@ -12,6 +12,12 @@ std::string RightAligned(long long value, int width) {
   return digits;
 }
 
+std::string CutFromLeft(std::string_view text, int width) {
+  if (static_cast<int>(text.size()) <= width) return std::string(text);
+  const auto kept = static_cast<std::size_t>(std::max(0, width - 3));
+  return "..." + std::string(text.substr(text.size() - kept));
+}
+
 void CentreText(Program& program, int row, int colour, std::string_view text) {
   program.console.GoTo(CentreColumn(text), row);
   program.console.SetForeground(colour);

@@ -13,6 +13,9 @@ int CentreColumn(std::string_view text);
 // The value in decimal, right-aligned in width columns with leading blanks;
 // a longer number is given whole.
 std::string RightAligned(long long value, int width);
+// The text unchanged when it has at most width characters, else "..." followed
+// by its last width - 3 characters: long paths keep their file name in view.
+std::string CutFromLeft(std::string_view text, int width);
 
 // Sets the foreground, goes to the centre column of the row and writes.
 void CentreText(Program& program, int row, int colour, std::string_view text);

@@ -58,6 +58,20 @@ TEST(RightAligned, PadsWithLeadingBlanksAndNeverCuts) {
   for (const auto& c : cases) EXPECT_EQ(RightAligned(c.value, c.width), c.text);
 }
 
+TEST(CutFromLeft, KeepsWhatFitsAndCutsLongTextFromTheLeft) {
+  const struct {
+    const char* text;
+    int width;
+    const char* result;
+  } cases[] = {
+      {"\\LOTTO\\NORMAL\\ABC.Z6", 20, "\\LOTTO\\NORMAL\\ABC.Z6"},  // exactly fits
+      {"\\LOTTO\\NORMAL\\ABC.Z6", 19, "...TO\\NORMAL\\ABC.Z6"},
+      {"abcdefgh", 3, "..."},
+      {"", 5, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutFromLeft(c.text, c.width), c.result) << c.text << " " << c.width;
+}
+
 TEST_F(ScreenText, InfoLinesBlankTheInnerRowsAndLeaveForegroundSeven) {
   for (int row : {22, 23}) WriteAt(program, 1, row, 2, std::string(80, 'X'));
   console.SetBackground(5);
