@@ -1,0 +1,71 @@
+# Helpers of the end-to-end tests: the real binary in a tmux pane of 80x25,
+# working in a temporary copy of the data directory. A test script sources
+# this file with its own arguments: the binary and the data directory.
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <kugelfix binary> <data directory>" >&2
+  exit 2
+fi
+KUGELFIX=$(realpath "$1")
+DATA=$(realpath "$2")
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=${TERM:-xterm}
+
+ROOT=$(mktemp -d "${TMPDIR:-/tmp}/kugelfix-e2e.XXXXXX")
+WORK="$ROOT/data"  # the program's working directory
+cp -r "$DATA" "$WORK"
+SOCKET="kugelfix-e2e-$$-$RANDOM"  # a tmux server of this test's own
+PANE=kugelfix
+TIMEOUT=${E2E_TIMEOUT:-15}  # seconds to wait for anything to appear
+
+# The pane stays when its program ends, keeping the screen as it was left.
+printf '%s\n' 'set -g remain-on-exit on' 'set -g remain-on-exit-format ""' >"$ROOT/tmux.conf"
+
+tmx() { tmux -L "$SOCKET" -f "$ROOT/tmux.conf" "$@"; }
+
+cleanup() {
+  tmx kill-server 2>/dev/null || true
+  rm -rf "$ROOT"
+}
+trap cleanup EXIT
+
+# The pane's rows as shown, each 80 characters with its trailing blanks.
+screen() { tmx capture-pane -p -N -t "$PANE"; }
+# Row n (1-based) of the pane.
+row() { screen | sed -n "$1p"; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the screen:" >&2
+  screen >&2 || true
+  exit 1
+}
+
+# Runs a shell command line in the pane, in the working copy.
+start() { tmx new-session -d -s "$PANE" -x 80 -y 25 -c "$WORK" "$1"; }
+# Runs the program in the pane, with the given arguments; its exit code is
+# written to a file (what tmux reports of a dead pane is not reliable).
+start_kugelfix() { start "$(printf '%q ' "$KUGELFIX" "$@"); echo \$? >$(printf '%q' "$ROOT/status")"; }
+
+keys() { tmx send-keys -t "$PANE" "$@"; }
+pane() { tmx display -p -t "$PANE" "$1"; }
+
+# Waits until the screen shows the text (a fixed string, blanks included).
+wait_for() {
+  local deadline=$((SECONDS + TIMEOUT))
+  until screen | grep -F -- "$1" >/dev/null; do
+    ((SECONDS < deadline)) || fail "no \"$1\" on the screen after $TIMEOUT s"
+    sleep 0.05
+  done
+}
+
+# Waits until the program started by start_kugelfix has ended.
+wait_ended() {
+  local deadline=$((SECONDS + TIMEOUT))
+  until [ -s "$ROOT/status" ]; do
+    ((SECONDS < deadline)) || fail "the program has not ended after $TIMEOUT s"
+    sleep 0.05
+  done
+}
+
+exit_status() { cat "$ROOT/status"; }
