@@ -1,0 +1,122 @@
+#include "screen/fields.h"
+
+#include <optional>
+
+#include "program.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+
+namespace {
+
+// Added to a colour, these make it blink (the console's colour rule).
+constexpr int kTextFieldBlink = 64;
+constexpr int kMarkerBlink = 128;
+
+bool IsDigit(int key) { return key >= '0' && key <= '9'; }
+
+bool IsNameKey(int key) {
+  return IsDigit(key) || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || key == '-' || key == '_' ||
+         key == kReturnKey || key == kEscKey || key == kBackspaceKey;
+}
+
+// The typed entry of both number fields: "=>" blinking in the marker colour,
+// the typed digits steady in the digit colour from column + 3, filled up with
+// blanks to the width. key is the first key when the caller has read it
+// already, or none.
+std::int16_t EnterNumber(Program& program, int column, int row, int width, int markerColour, int digitColour,
+                         std::int16_t low, std::int16_t high, std::optional<std::uint8_t> key) {
+  const auto places = static_cast<std::size_t>(width);
+  std::string digits;
+  for (;;) {
+    WriteAt(program, column, row, markerColour + kMarkerBlink, "=>");
+    if (key == kEscKey) return 0;
+    if (key && IsDigit(*key)) {
+      if (digits.size() < places) digits += static_cast<char>(*key);
+    } else if (key == kBackspaceKey) {
+      if (!digits.empty()) digits.pop_back();
+    } else if (key == kReturnKey) {
+      int value = 0;
+      for (char digit : digits) value = value * 10 + (digit - '0');
+      if (!digits.empty() && value >= low && value <= high) {
+        WriteAt(program, column, row, markerColour, " >");
+        return static_cast<std::int16_t>(value);
+      }
+      digits.clear();
+    }
+    WriteAt(program, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
+    key = program.console.ReadKey();
+  }
+}
+
+}  // namespace
+
+char FilterKey(Program& program) {
+  for (;;) {
+    const std::uint8_t key = program.console.ReadKey();
+    if (IsNameKey(key)) return static_cast<char>(key);
+  }
+}
+
+void TextField(Program& program, std::string& result, int column, int row, int colour, std::string_view defaultText) {
+  const std::size_t length = defaultText.size();
+  std::string cells(defaultText);
+  std::size_t next = length;  // where the next character goes: the default counts as typed
+  const auto erase = [&] {
+    if (next > 0) --next;  // at the first cell the position stays there
+    cells[next] = ' ';
+  };
+
+  WriteAt(program, column, row, colour + kTextFieldBlink, cells);
+  const char first = FilterKey(program);
+  if (first == kEscKey) {
+    result = kCancelledText;
+    return;
+  }
+  if (first == kReturnKey) {
+    result = defaultText;
+    WriteAt(program, column, row, colour, cells);
+    return;
+  }
+  if (first == kBackspaceKey) {
+    erase();
+  } else {
+    cells.assign(length, ' ');
+    cells[0] = first;
+    next = 1;
+  }
+  for (;;) {
+    WriteAt(program, column, row, colour, cells);
+    const char key = FilterKey(program);
+    if (key == kEscKey) {
+      result = kCancelledText;
+      return;
+    }
+    if (key == kReturnKey) break;
+    if (key == kBackspaceKey) {
+      erase();
+    } else if (next < length) {
+      cells[next++] = key;
+    }
+  }
+  // A field emptied back to its first cell counts as cancelled.
+  result = cells[0] == ' ' ? std::string(kCancelledText) : cells;
+}
+
+std::int16_t NumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+                         std::int16_t low, std::int16_t high, std::int16_t defaultValue) {
+  const std::string shownDefault = std::to_string(defaultValue);
+  WriteAt(program, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
+  WriteAt(program, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
+  const std::uint8_t key = program.console.ReadKey();
+  if (key == kReturnKey) {
+    WriteAt(program, column, row, markerColour, " > ");
+    WriteAt(program, column + 3, row, digitColour, shownDefault);
+    return defaultValue;
+  }
+  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, key);
+}
+
+std::int16_t SearchNumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+                               std::int16_t low, std::int16_t high) {
+  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, std::nullopt);
+}
