@@ -1,0 +1,8 @@
+// Choosing the seven screen colours and saving them to the draw day's colour file.
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+void ColourSetup(Program& program, std::string_view title);
