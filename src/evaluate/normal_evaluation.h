@@ -1,0 +1,8 @@
+// The evaluation of Normal-Lotto game-number files.
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+void RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension);
