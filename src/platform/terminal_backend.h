@@ -16,7 +16,7 @@
 #include "platform/screen_buffer.h"
 #include "platform/terminal_screen.h"
 
-class TerminalBackend : public Backend {
+class TerminalBackend final : public Backend {
  public:
   // The terminal on standard input and output; UTF-8 when the locale says so.
   TerminalBackend();
