@@ -298,6 +298,25 @@ TEST_F(TerminalRenderTest, SigContRepaintsTheWholeScreen) {
   EXPECT_EQ(emulator_.Text(35, 5, 11), U" Hauptmenü ");
 }
 
+TEST_F(TerminalRenderTest, ReadLineEchoesTypedKeysAtTheCursorUntilReturn) {
+  ScreenBuffer screen;
+  Write(screen, 1, 1, "Kennwort:", 14);
+  screen.cursorColumn = 10;
+  screen.cursorRow = 1;
+  Present(screen);
+  const std::string typed = "ab\x7f\x1b[Ac\xc3\xa4\rz";  // Backspace takes the b back; the cursor key types nothing
+  ASSERT_EQ(write(input_[1], typed.data(), typed.size()), ssize_t(typed.size()));
+  backend_->ReadLine();
+  emulator_.Feed(Drain(output_[0]));
+  EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:acä ");
+  EXPECT_EQ(emulator_.Cell(11, 1).fg.indexed.idx, AnsiColour(14));
+  EXPECT_EQ(emulator_.CursorColumn(), 13);
+  EXPECT_EQ(backend_->NextKey(), 'z') << "keys after the Return stay for later";
+
+  Present(screen);  // the program's own screen again
+  EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:    ");
+}
+
 class AsciiRenderTest : public TerminalRenderTest {
  protected:
   AsciiRenderTest() { utf8_ = false; }
