@@ -1,16 +1,26 @@
 // Kugelfix: build the platform, run the program, map a fatal error to its exit code.
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_backend.h"
 #include "program.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
+  const char* printerSetting = std::getenv("KUGELFIX_PRINTER");
+  const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
+  if (!printer) {
+    std::fprintf(stderr, "KUGELFIX_PRINTER=%s: use cups, cups:QUEUE, device:PATH or file:PATH\n", printerSetting);
+    return 1;
+  }
   TerminalBackend terminal;
   Console console(terminal);
   Program program(console);
+  program.printer = printer.get();
   for (int i = 1; i < argc; ++i) program.arguments.emplace_back(argv[i]);
   try {
     RunKugelfix(program);

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "archive/draw_files.h"
+#include "platform/printer.h"
 #include "program.h"
 #include "screen/cursor.h"
 #include "screen/menu_key.h"
@@ -12,6 +13,7 @@
 namespace {
 
 void EndSequence(Program& program) {
+  program.printer->EndJob();
   Console& console = program.console;
   console.SetBackground(0);
   CreditScreen(program, kAccessFirst, kAccessSecond);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
+#include "support/fake_printer.h"
 #include "support/temp_directory.h"
 
 // The colours a cell shows.
@@ -23,6 +24,8 @@ std::ostream& operator<<(std::ostream& out, const CellColour& colour);
 
 class ScreenTest : public ::testing::Test {
  protected:
+  ScreenTest() { program.printer = &printer; }
+
   // The len characters from (column, row), CP437.
   std::string TextAt(int column, int row, int len) const { return console.TextAt(column, row, len); }
   CellColour ColourAt(int column, int row) const;
@@ -41,5 +44,6 @@ class ScreenTest : public ::testing::Test {
   TempWorkingDirectory directory;
   ScriptedBackend backend;
   Console console{backend};
+  FakePrinter printer;  // ready unless a test scripts it otherwise
   Program program{console};
 };
