@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   } catch (const RuntimeError& error) {
     console.Present();
     terminal.Restore();
+    if (console.CursorColumn() != 1) std::fputc('\n', stderr);  // never behind the screen's last text
     if (!error.message.empty()) std::fprintf(stderr, "%s\n", error.message.c_str());
     std::fprintf(stderr, "Runtime error %d at %s\n", error.code, error.place.c_str());
     return error.code;
