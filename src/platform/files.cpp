@@ -51,19 +51,41 @@ std::string FindEntry(const std::string& dir, std::string_view part) {
   throw RuntimeError{DosErrorFromErrno(errno), std::string(what) + " " + std::string(name)};
 }
 
-void WriteAll(int fd, std::string_view bytes, std::string_view name) {
+// Writes all bytes; false (errno set) when a write fails.
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      Fail("write", name);
+      return false;
     }
     done += static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+// The file's bytes as they stand.
+std::string ReadBytes(std::string_view dosName) {
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) Fail("reset", dosName);
+  std::string data;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      Fail("read", dosName);
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
 }
 
 }  // namespace
@@ -87,24 +109,7 @@ std::string ResolvePath(std::string_view dosName) {
 }
 
 TextLines ReadTextFile(std::string_view dosName) {
-  const std::string path = ResolvePath(dosName);
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) Fail("reset", dosName);
-  std::string data;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      Fail("read", dosName);
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  std::string data = ReadBytes(dosName);
   if (const std::size_t eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
   TextLines text;
   std::size_t start = 0;
@@ -141,8 +146,35 @@ void AppendToFile(std::string_view dosName, std::string_view bytes) {
   const std::string path = ResolvePath(dosName);
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
   if (fd < 0) Fail("append", dosName);
-  WriteAll(fd, bytes, dosName);
-  if (::close(fd) != 0) Fail("close", dosName);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    Fail("append", dosName);
+  }
+  const bool written = WriteAll(fd, bytes);
+  int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return;
+  if (written) error = errno;
+  // Take back what got in, so that no half line stays behind.
+  (void)::truncate(path.c_str(), st.st_size);
+  errno = error;
+  Fail(written ? "close" : "write", dosName);
+}
+
+void AppendTextLine(std::string_view dosName, std::string_view line) {
+  std::string content = ReadBytes(dosName);
+  const std::size_t eof = content.find('\x1A');
+  const bool unended = !content.empty() && content.back() != '\n';
+  if (eof == std::string::npos && !unended) {
+    AppendToFile(dosName, line);
+    return;
+  }
+  if (eof != std::string::npos) content.resize(eof);
+  if (!content.empty() && content.back() != '\n') content += "\r\n";
+  ReplaceFile(dosName, content + std::string(line));
 }
 
 void ReplaceFile(std::string_view dosName, std::string_view bytes) {
@@ -150,11 +182,12 @@ void ReplaceFile(std::string_view dosName, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) Fail("rewrite", dosName);
-  try {
-    WriteAll(fd, bytes, dosName);
-  } catch (...) {
+  if (!WriteAll(fd, bytes)) {
+    const int error = errno;
+    ::close(fd);
     ::unlink(temporary.c_str());
-    throw;
+    errno = error;
+    Fail("write", dosName);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     const int error = errno;

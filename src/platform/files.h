@@ -25,8 +25,14 @@ bool FileExists(std::string_view dosName);
 bool DirectoryExists(std::string_view dosName);
 // Creates the file empty, or empties an existing one.
 void CreateEmptyFile(std::string_view dosName);
-// Appends the bytes as they stand.
+// Appends the bytes as they stand, whole or not at all: after a failed write
+// the file is cut back to its old length.
 void AppendToFile(std::string_view dosName, std::string_view bytes);
+// Appends one line (its line end included) so that ReadTextFile reads it as
+// the file's new last line. A file that holds a Ctrl-Z or whose last line has
+// no line end is mended first: the Ctrl-Z and what follows are cut, the line
+// end is added, and the file is replaced whole together with the new line.
+void AppendTextLine(std::string_view dosName, std::string_view line);
 // Replaces the file's content whole or not at all (temporary file, then rename).
 void ReplaceFile(std::string_view dosName, std::string_view bytes);
 void EraseFile(std::string_view dosName);

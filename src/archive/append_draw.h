@@ -1,0 +1,21 @@
+// Saving a draw: into the next slot of the in-memory archive and as a new
+// line of the archive file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "archive/draw_archive.h"
+
+struct Program;
+
+// Sorts Z1..Z6 ascending by passes that swap neighbours out of order; ZZ keeps its place.
+void SortSixNumbers(DrawValues& draw);
+
+// The archive line of a draw: "*", Z1..Z6 and ZZ right-aligned in two
+// characters each, "*", CR LF.
+std::string ArchiveLine(const DrawValues& draw);
+
+// Sorts the six numbers, stores the draw in slot program.drawCount (counted up
+// by the caller before) and appends its line to the archive file.
+void AppendDraw(Program& program, std::string_view fileName, DrawValues draw);
