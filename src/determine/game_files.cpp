@@ -1,0 +1,177 @@
+#include "determine/game_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "program.h"
+#include "screen/fields.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+
+namespace {
+
+constexpr int kInnerWidth = 24;  // the boxes span left .. left + 25
+constexpr char kUpKey = 72, kDownKey = 80;
+// The list shows four names above and below the selection, within a table of 200.
+constexpr std::size_t kMaxListed = 196;
+// A longer name (possible outside DOS) is cut so that it stays in the blanked list area.
+constexpr int kShownNameWidth = 14;
+
+std::string_view WithoutFillingBlanks(std::string_view name) {
+  const std::size_t end = name.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+}
+
+std::string FileName(std::string_view directory, std::string_view name, std::string_view extension) {
+  return std::string(directory) + std::string(WithoutFillingBlanks(name)) + "." + std::string(extension);
+}
+
+// width blanks at column left on the rows top..bottom, in the current colours.
+void BlankRows(Program& program, int left, int top, int bottom, int width) {
+  for (int row = top; row <= bottom; ++row) {
+    program.console.GoTo(left, row);
+    program.console.Write(std::string(static_cast<std::size_t>(width), ' '));
+  }
+}
+
+void DrawDialogueBox(Program& program, int left, int top, int bottom, int frameColour, int backgroundColour) {
+  DrawBox(program, left, left + 25, top, bottom, frameColour, backgroundColour);
+  DrawSeparator(program, left, top + 2, left + 25, frameColour);
+}
+
+// "Verzeichnis", the directory and "fehlt" centred in the box on three rows.
+void ShowMissingDirectory(Program& program, int left, int firstRow, int rowStep, int colour,
+                          std::string_view directory) {
+  const std::string rows[] = {"Verzeichnis", CutFromLeft(directory, kInnerWidth - 2), "fehlt"};
+  for (int i = 0; i < 3; ++i) {
+    const int width = static_cast<int>(rows[i].size());
+    WriteAt(program, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
+  }
+}
+
+// The answer to the overwrite question: J, N, A (either case) or Esc.
+char OverwriteKey(Program& program) {
+  for (;;) {
+    const char key = static_cast<char>(program.console.ReadKey());
+    if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
+  }
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+}  // namespace
+
+bool GameFileExists(std::string_view directory, std::string_view name, std::string_view extension) {
+  return FileExists(FileName(directory, name, extension));
+}
+
+std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
+                         std::string_view directory, std::string_view defaultName, std::string_view extension) {
+  const std::string cancelled(kCancelledText);
+  std::string name;
+  std::string result;
+  program.console.SetBackground(backgroundColour);
+  for (;;) {
+    BlankRows(program, left, top, top + 6, 25);
+    DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
+    TextField(program, name, left + 9, top + 1, textColour, defaultName);
+    if (name == cancelled) {
+      BlankRows(program, left, top, top + 6, 26);
+      return cancelled;
+    }
+    const std::string path = FileName(directory, name, extension);
+    if (!DirectoryExists(directory)) {
+      ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
+      program.console.ReadKey();
+      program.lastKey = kEscKey;
+      BlankRows(program, left, top, top + 6, 26);
+      return cancelled;
+    }
+    if (!GameFileExists(directory, name, extension)) {
+      CreateEmptyFile(path);
+      result = path;
+      break;
+    }
+    WriteAt(program, left + 6, top + 3, textColour, "Datei Existiert");
+    WriteAt(program, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
+    WriteAt(program, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
+    program.lastKey = OverwriteKey(program);
+    if (program.lastKey == 'n' || program.lastKey == 'N') continue;  // ask again, from the default name
+    if (program.lastKey == 'j' || program.lastKey == 'J') CreateEmptyFile(path);
+    result = program.lastKey == kEscKey ? cancelled : path;
+    break;
+  }
+  BlankRows(program, left, top, top + 6, 25);
+  DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
+  WriteAt(program, left + 7, top + 1, frameColour, "Dateiname !");
+  WriteAt(program, left + 7, top + 4, textColour, name + "." + std::string(extension));
+  return result;
+}
+
+std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
+                           std::string_view directory, std::string_view pattern) {
+  Console& console = program.console;
+  DrawDialogueBox(program, left, top, top + 12, frameColour, backgroundColour);
+  std::string working = WorkingDirectory();
+  const bool root = working == "\\";
+  if (!root) {
+    working += "\\";
+    WriteAt(program, left + 2, top + 1, textColour,
+            CutFromLeft("\\" + std::string(directory) + std::string(pattern), kInnerWidth - 1));
+  }
+  console.SetForeground(textColour);
+
+  // "*.z6 " names the extension Z6: the blank only fills the three-character field.
+  const std::string_view extension = WithoutFillingBlanks(pattern.substr(pattern.find('.') + 1));
+  const bool present = DirectoryExists(directory);
+  std::vector<std::string> names;
+  if (present) names = ListFiles(directory, extension);
+  if (names.size() > kMaxListed) names.resize(kMaxListed);
+  const int count = static_cast<int>(names.size());
+  if (!present) {
+    ShowMissingDirectory(program, left, top + 5, 2, textColour, directory);
+  } else if (count == 0) {
+    WriteAt(program, left + 4, top + 5, textColour, " Keine Spielzahlen");
+    WriteAt(program, left + 4, top + 7, textColour, "       Datei      ");
+    WriteAt(program, left + 4, top + 9, textColour, "     gefunden     ");
+  }
+  const auto shown = [&](int entry) {
+    return entry >= 1 && entry <= count
+               ? Upper(CutFromLeft(names[static_cast<std::size_t>(entry - 1)], kShownNameWidth))
+               : std::string(" ");
+  };
+
+  int first = count - 4;  // the list shows entries first .. first + 8; first + 4 is selected
+  do {
+    if (count > 0) {
+      BlankRows(program, left + 1, top + 3, top + 11, 20);
+      for (int i = 0; i < 4; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+      console.SetBackground(textColour);
+      WriteAt(program, left + 7, top + 7, backgroundColour, shown(first + 4));
+      console.SetBackground(backgroundColour);
+      for (int i = 5; i <= 8; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+    }
+    program.lastKey = static_cast<char>(console.ReadKey());
+    if (program.lastKey == 0) {
+      program.lastKey = static_cast<char>(console.ReadKey());
+      if (program.lastKey == kUpKey) --first;
+      if (program.lastKey == kDownKey) ++first;
+    }
+    first = std::min(std::max(first, -3), count - 4);
+  } while (program.lastKey != kReturnKey && program.lastKey != kEscKey);
+
+  std::string result = " ";
+  if (program.lastKey == kReturnKey && count > 0) {
+    result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
+  }
+  BlankRows(program, left, top, top + 12, 26);
+  return result;
+}

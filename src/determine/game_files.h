@@ -1,0 +1,28 @@
+// Game-number files: one saved combination per line ("*", each number
+// right-aligned in two characters, "*", CR LF), one directory per game kind,
+// names of up to 8 characters in upper case with the extension "Z" and the
+// number count. The existence test, the save dialogue and the chooser.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Program;
+
+// Whether directory + name + "." + extension exists below the working
+// directory; filling blanks of the name and case are ignored.
+bool GameFileExists(std::string_view directory, std::string_view name, std::string_view extension);
+
+// Asks for the file name in a box at (left, top) and settles overwrite or
+// append. Returns "\x1b" (Esc) or the relative path directory + name + "." +
+// extension of a file that now exists (a new or overwritten one is empty). A
+// missing directory is reported in the box and gives Esc after a key.
+std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
+                         std::string_view directory, std::string_view defaultName, std::string_view extension);
+
+// Lists the files of the directory whose extension is the pattern's ("*.z6 ":
+// Z6, case and filling blanks ignored) in a box at (left, top) and lets the
+// user pick one with Up, Down and Return. Returns the full path working
+// directory + "\" + directory + name, or " " when nothing was chosen.
+std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
+                           std::string_view directory, std::string_view pattern);
