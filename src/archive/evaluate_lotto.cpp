@@ -1,6 +1,87 @@
 #include "archive/evaluate_lotto.h"
 
-#include "program.h"
+#include <algorithm>
 
-// Placeholder until today's draw entry is built.
-void EvaluateLotto(Program& program, std::string_view) { program.lastKey = ' '; }
+#include "archive/append_draw.h"
+#include "archive/draw_entry_form.h"
+#include "archive/evaluation_kind_menu.h"
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+
+namespace {
+
+// The info lines of one draw's entry and its save question (UTF-8).
+struct DrawTexts {
+  const char* entry;
+  const char* entryEnd;
+  const char* question;
+};
+
+constexpr DrawTexts kSaturday{" Bitte geben Sie die Samstags Zahlen ein  ", "Esc = Ende ",
+                              " Möchten Sie die Zahlen als Samstags Zahlen speichern "};
+constexpr DrawTexts kWednesdayA{" Bitte geben Sie die Mittwochs Zahlen der Ziehung A ein ", " Esc = Ende ",
+                                " Möchten Sie die Mittwochs Zahlen der Ziehung A speichern ? "};
+constexpr DrawTexts kWednesdayB{" Bitte geben Sie die Mittwochs Zahlen der Ziehung B ein ", " Esc = Ende ",
+                                " Möchten Sie die Mittwochs Zahlen der Ziehung B speichern ? "};
+
+// The draw in an archive slot; before the first draw there is none (zeros).
+DrawValues ArchivedDraw(const DrawArchive& archive, int slot) {
+  DrawValues draw;
+  if (slot < 1) return draw;
+  for (int field = 0; field <= kZZ; ++field) draw.value[static_cast<std::size_t>(field)] = archive.at(field, slot);
+  return draw;
+}
+
+// The draw as the next draw of the day, in memory and in the archive file;
+// a full archive keeps it out and says so.
+void SaveDraw(Program& program, const DrawValues& draw) {
+  if (program.drawCount >= kMaxDraws) {
+    ShowInfoLines(program, program.colours.infoText,
+                  Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
+                  " Taste = Weiter ");
+    program.console.ReadKey();
+    return;
+  }
+  ++program.drawCount;
+  ++(program.drawDay.IsSaturday() ? program.saturdayDrawCount : program.wednesdayDrawCount);
+  AppendDraw(program, program.drawDay.drawFile, draw);
+}
+
+// One draw's screen: the entry, and the save question when the draw differs
+// from the defaults. False when the user cancelled the entry or pressed Esc at
+// the question.
+bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts, const DrawValues& defaults,
+               DrawValues& target) {
+  const ColourScheme& colours = program.colours;
+  DrawScreenFrame(program);
+  CentreText(program, 5, colours.title, title);
+  ShowInfoLines(program, colours.infoText, texts.entry, texts.entryEnd);
+  DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
+  // A cancelled entry holds zeros; tested first, since defaults of an empty archive are zeros too.
+  if (std::find(target.value.begin(), target.value.end(), 0) != target.value.end()) return false;
+  if (target.value == defaults.value) return true;
+  ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
+  program.lastKey = static_cast<char>(program.console.ReadKey());
+  if (program.lastKey == kEscKey) return false;
+  if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
+  return true;
+}
+
+}  // namespace
+
+void EvaluateLotto(Program& program, std::string_view title) {
+  TodaysDraw& today = program.todaysDraw;
+  if (program.drawDay.IsSaturday()) {
+    if (!EnterDraw(program, title, kSaturday, ArchivedDraw(program.archive, program.drawCount), today.a)) return;
+  } else {
+    // Both defaults are taken before draw A may be saved: the latest Wednesday's A and B.
+    const DrawValues defaultsA = ArchivedDraw(program.archive, program.drawCount - 1);
+    const DrawValues defaultsB = ArchivedDraw(program.archive, program.drawCount);
+    if (!EnterDraw(program, title, kWednesdayA, defaultsA, today.a)) return;
+    if (!EnterDraw(program, title, kWednesdayB, defaultsB, today.b)) return;
+  }
+  EvaluationKindMenu(program, title);
+}

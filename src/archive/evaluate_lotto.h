@@ -1,8 +1,12 @@
-// Today's draw entry, its saving and the evaluation-kind menu.
+// "Lotto auswerten": today's draw entry, its saving and the evaluation-kind menu.
 #pragma once
 
 #include <string_view>
 
 struct Program;
 
+// Asks today's draw (Wednesday: Ziehung A, then B), prefilled with the latest
+// archived draw(s); a draw that differs from them may be appended to the
+// archive. Then the evaluation-kind menu. A cancelled entry or Esc at a save
+// question returns to the main menu at once.
 void EvaluateLotto(Program& program, std::string_view title);

@@ -244,15 +244,16 @@ INSTANTIATE_TEST_SUITE_P(BothDays, ShellDay,
                                            DayCase{'2', "Mittwochs Lotto", kDefaults, 4, 5}));
 
 TEST_F(Shell, EscLeavesOneLevelAndTheDrawDayMenuIsReset) {
-  // Saturday, the three work areas (each returns), Esc to the draw-day menu.
-  EXPECT_FALSE(RunProgram(std::string(" 1123") + kEsc));
+  // Saturday, the three work areas (each returns; Esc cancels today's draw entry), Esc to the draw-day menu.
+  EXPECT_FALSE(RunProgram(std::string(" 112") + kEsc + "3" + kEsc));
   EXPECT_EQ(backend.beeps, 0);
   ExpectDrawDayMenu();
   EXPECT_EQ(program.drawDay.caption, std::string(17, ' '));
 }
 
 TEST_F(Shell, ManualReturnsToTheDrawDayMenuAndEscThereEnds) {
-  EXPECT_TRUE(RunProgram(std::string(" 3") + kEsc));
+  directory.WriteFile("hilfe.hlp", "Bedienungsanleitung\r\n");
+  EXPECT_TRUE(RunProgram(std::string(" 3") + kEsc + kEsc));
   ExpectEndScreen();
 }
 

@@ -1,0 +1,15 @@
+// The entry of one draw: six numbers and the additional number, one field
+// below the other.
+#pragma once
+
+#include "archive/draw_archive.h"
+
+struct Program;
+
+// Asks Z1..Z6 and ZZ at (column, row) .. (column, row + 6), each 1..49 and
+// different from the numbers before it, prefilled with the defaults (a
+// default 0 offers nothing: the number must be typed). Esc in a field stores
+// 0 there and in every later field and returns; a complete entry has Z1..Z6
+// sorted ascending.
+void DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
+                   DrawValues& target);

@@ -1,0 +1,286 @@
+// Today's draw entry on the scripted console: the form, the save questions of
+// both draw days, the appended archive lines and the evaluation-kind menu.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "archive/append_draw.h"
+#include "archive/draw_files.h"
+#include "archive/evaluate_lotto.h"
+#include "platform/cp437.h"
+#include "support/screen_test.h"
+
+namespace {
+
+constexpr char kEsc[] = "\x1B";
+constexpr char kReturn[] = "\r";
+const std::string kTitle = " Lotto auswerten ";
+
+using Values = std::array<std::uint16_t, 7>;
+
+// What a number field gets for a typed number: its digits and Return.
+std::string Typed(std::initializer_list<int> numbers) {
+  std::string keys;
+  for (int n : numbers) keys += std::to_string(n) + kReturn;
+  return keys;
+}
+std::string Typed(const Values& draw) {
+  std::string keys;
+  for (int n : draw) keys += Typed({n});
+  return keys;
+}
+std::string ReturnTimes(int count) { return std::string(static_cast<std::size_t>(count), '\r'); }
+std::string Line(const Values& draw) { return ArchiveLine(DrawValues{draw}); }
+
+constexpr Values kLatestSaturday{4, 9, 17, 23, 38, 41, 12};
+constexpr Values kWednesdayA{2, 5, 10, 20, 30, 40, 6};
+constexpr Values kWednesdayB{1, 15, 22, 33, 44, 49, 7};
+constexpr Values kToday{3, 11, 19, 27, 30, 45, 8};
+
+class DrawEntry : public ScreenTest {
+ protected:
+  void SetUp() override {
+    program.colours.text = 3;
+    program.colours.numbers = 14;
+    program.colours.infoText = 2;
+  }
+
+  // The day's archive file with the draws, loaded as choosing the day does it.
+  void OpenDay(bool saturday, const std::vector<Values>& draws) {
+    const char* file = saturday ? "szahlen.dat" : "mzahlen.dat";
+    std::string bytes;
+    for (const Values& draw : draws) bytes += Line(draw);
+    directory.WriteFile(file, bytes);
+    program.drawDay = {saturday ? kSaturdayCaption : kWednesdayCaption, file};
+    const std::uint16_t count = CountDrawLines(file);
+    (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
+    program.drawCount = count;
+    LoadDrawArchive(program, file, saturday);
+  }
+
+  // Runs EvaluateLotto from its start with the keys; true when it stopped at
+  // the end of the keys (a later Run starts it again).
+  bool Run(const std::string& keys) {
+    backend.Type(keys);
+    return RunUntilScriptEnd([&] { EvaluateLotto(program, kTitle); });
+  }
+
+  bool KindMenuShown() const { return TextAt(23, 10, 34) == "1. Normal Lotto Zahlen auswerten  "; }
+  std::string InfoLine(int row) const { return TextAt(2, row, 78); }
+  static std::string Centred(std::string_view text) {
+    const std::size_t column = 40 - text.size() / 2;
+    std::string row(78, ' ');
+    row.replace(column - 2, text.size(), text);
+    return row;
+  }
+};
+
+TEST_F(DrawEntry, FormShowsLabelsAndFieldsRowByRowAndOnlyAfterTheFieldAbove) {
+  OpenDay(true, {kLatestSaturday});
+  EXPECT_TRUE(Run(Typed({5, 6, 7})));
+  EXPECT_EQ(TextAt(31, 10, 10), " Zahl 1   ");
+  EXPECT_EQ(ColourAt(31, 10), (CellColour{3, 0, false}));
+  EXPECT_EQ(TextAt(43, 10, 5), " > 5 ");
+  EXPECT_EQ(TextAt(31, 12, 10), " Zahl 3   ");
+  EXPECT_EQ(TextAt(31, 13, 17), " Zahl 4   " + std::string("  => 23"));  // asked, default blinking
+  EXPECT_TRUE(ColourAt(43, 13).blink);
+  EXPECT_EQ(TextAt(31, 14, 20), std::string(20, ' '));  // Z5 not shown yet
+  EXPECT_EQ(InfoLine(22), Centred(" Bitte geben Sie die Samstags Zahlen ein  "));
+  EXPECT_EQ(InfoLine(23), Centred("Esc = Ende "));
+  EXPECT_EQ(TextAt(32, 5, 17), kTitle);  // centred: 40 - 17 div 2
+
+  OpenDay(true, {kLatestSaturday});
+  EXPECT_TRUE(Run(Typed({5, 6, 7, 8, 9, 10})));
+  EXPECT_EQ(TextAt(31, 16, 10), " Z.Zahl   ");
+}
+
+TEST_F(DrawEntry, DefaultsOrTheSameNumbersInAnotherOrderAskNothing) {
+  const struct {
+    const char* name;
+    std::string keys;
+  } cases[] = {
+      {"Return in every field", ReturnTimes(7)},
+      {"typed in another order", Typed({41, 4, 38, 9, 23, 17, 12})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDay(true, {{1, 2, 3, 4, 5, 6, 7}, kLatestSaturday});
+    EXPECT_TRUE(Run(c.keys));
+    EXPECT_TRUE(KindMenuShown());
+    EXPECT_EQ(program.todaysDraw.a.value, kLatestSaturday);
+    EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line({1, 2, 3, 4, 5, 6, 7}) + Line(kLatestSaturday));
+  }
+}
+
+TEST_F(DrawEntry, RepeatedNumberIsAskedAgainAlsoForZZ) {
+  OpenDay(true, {kLatestSaturday});
+  // Z3 repeats Z1, then ZZ repeats Z6 and then Z2.
+  EXPECT_TRUE(Run("30\r11\r30\r3\r45\r27\r19\r19\r11\r8\r"));
+  EXPECT_EQ(program.todaysDraw.a.value, kToday);
+  EXPECT_EQ(InfoLine(22), Centred(Cp437(" Möchten Sie die Zahlen als Samstags Zahlen speichern ")));
+  EXPECT_EQ(InfoLine(23), Centred(" S = Speichern    Taste = Weiter "));
+}
+
+TEST_F(DrawEntry, EscInTheFourthFieldStoresZerosAndReturnsWithoutQuestion) {
+  OpenDay(true, {kLatestSaturday});
+  program.lastKey = ' ';
+  EXPECT_FALSE(Run(Typed({1, 2, 3}) + kEsc));
+  EXPECT_EQ(program.todaysDraw.a.value, (Values{1, 2, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(TextAt(31, 14, 20), std::string(20, ' '));
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday));
+}
+
+TEST_F(DrawEntry, SaturdayAnswersAtTheSaveQuestion) {
+  const struct {
+    const char* key;
+    bool saved, toMenu;
+  } cases[] = {{"S", true, true}, {"s", true, true}, {"x", false, true}, {kEsc, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    OpenDay(true, {kLatestSaturday});
+    EXPECT_EQ(Run(Typed(kToday) + c.key), c.toMenu);
+    EXPECT_EQ(KindMenuShown(), c.toMenu);
+    const int count = c.saved ? 2 : 1;
+    EXPECT_EQ(program.drawCount, count);
+    EXPECT_EQ(program.saturdayDrawCount, count);
+    EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday) + (c.saved ? Line(kToday) : ""));
+    if (c.toMenu) {
+      EXPECT_EQ(TextAt(3, 4, 5), "    " + std::to_string(count));  // the count on row 4
+    }
+  }
+  EXPECT_EQ(program.lastKey, kEsc[0]);  // Esc at the question is kept for the main menu
+}
+
+TEST_F(DrawEntry, SavedDrawIsTheNextDefaultAndPartOfTheArchive) {
+  OpenDay(true, {kLatestSaturday});
+  EXPECT_FALSE(Run(Typed(kToday) + "S" + kEsc));
+  EXPECT_EQ(program.lastKey, ' ');
+  for (int field = 0; field < 7; ++field) EXPECT_EQ(program.archive.at(field, 2), kToday[field]);
+  EXPECT_TRUE(Run(ReturnTimes(7)));
+  EXPECT_TRUE(KindMenuShown());
+  EXPECT_EQ(program.todaysDraw.a.value, kToday);
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday) + Line(kToday));
+}
+
+TEST_F(DrawEntry, WednesdayAsksForABothWithTheirOwnDefaultsAndSavesInOrder) {
+  constexpr Values kNewA{3, 4, 5, 6, 7, 8, 9}, kNewB{10, 11, 12, 13, 14, 15, 16};
+  const struct {
+    std::string keysA, keysB;
+    std::string appended;
+  } cases[] = {
+      {Typed(kNewA) + "S", Typed(kNewB) + "s", Line(kNewA) + Line(kNewB)},
+      {Typed(kNewA) + "x", Typed(kNewB) + "S", Line(kNewB)},
+      {Typed(kNewA) + "S", ReturnTimes(7), Line(kNewA)},  // B's default is still the old B
+      {ReturnTimes(7), Typed(kNewB) + "n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.appended);
+    OpenDay(false, {kWednesdayA, kWednesdayB});
+    EXPECT_TRUE(Run(c.keysA + c.keysB));
+    EXPECT_TRUE(KindMenuShown());
+    EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kWednesdayA) + Line(kWednesdayB) + c.appended);
+    EXPECT_EQ(program.wednesdayDrawCount, 2 + c.appended.size() / 18);
+  }
+}
+
+TEST_F(DrawEntry, WednesdayScreensAndQuestions) {
+  const std::string entryA = Typed(kToday), answerA = "x", entryB = Typed(kToday);
+  const struct {
+    std::string keys;
+    std::string info22, info23;
+    const char* field;  // the first field, from column 43
+  } steps[] = {
+      {"", " Bitte geben Sie die Mittwochs Zahlen der Ziehung A ein ", " Esc = Ende ", "=> 2 "},
+      {entryA, " Möchten Sie die Mittwochs Zahlen der Ziehung A speichern ? ", " S = Speichern    Taste = Weiter ",
+       " > 3 "},
+      {entryA + answerA, " Bitte geben Sie die Mittwochs Zahlen der Ziehung B ein ", " Esc = Ende ", "=> 1 "},
+      {entryA + answerA + entryB, " Möchten Sie die Mittwochs Zahlen der Ziehung B speichern ? ",
+       " S = Speichern    Taste = Weiter ", " > 3 "},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.info22);
+    OpenDay(false, {kWednesdayA, kWednesdayB});
+    EXPECT_TRUE(Run(step.keys));
+    EXPECT_EQ(InfoLine(22), Centred(Cp437(step.info22)));
+    EXPECT_EQ(InfoLine(23), Centred(step.info23));
+    EXPECT_EQ(TextAt(43, 10, 5), step.field);
+  }
+  EXPECT_EQ(TextAt(31, 11, 10), " Zahl 2   ");
+  OpenDay(false, {kWednesdayA, kWednesdayB});
+  EXPECT_TRUE(Run(entryA + answerA));
+  EXPECT_EQ(TextAt(31, 11, 10), std::string(10, ' '));  // a fresh screen for B
+  OpenDay(false, {kWednesdayA, kWednesdayB});
+  EXPECT_FALSE(Run(entryA + answerA + entryB + kEsc));
+  EXPECT_EQ(program.lastKey, kEsc[0]);
+  EXPECT_EQ(program.todaysDraw.b.value, kToday);
+  EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kWednesdayA) + Line(kWednesdayB));
+}
+
+TEST_F(DrawEntry, WithoutArchivedDrawsEveryNumberMustBeTyped) {
+  const struct {
+    bool saturday;
+    std::vector<Values> draws;
+  } cases[] = {{true, {}}, {false, {}}, {false, {kWednesdayB}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saturday ? "Saturday" : "Wednesday");
+    SCOPED_TRACE(c.draws.size());
+    OpenDay(c.saturday, c.draws);
+    // Return alone is refused; the field stays empty.
+    EXPECT_TRUE(Run(ReturnTimes(3)));
+    EXPECT_EQ(TextAt(43, 10, 5), "=>   ");
+    EXPECT_EQ(TextAt(31, 11, 10), std::string(10, ' '));
+    // Esc at once is a cancelled entry, not an accepted default of zeros.
+    OpenDay(c.saturday, c.draws);
+    EXPECT_FALSE(Run(kEsc));
+    EXPECT_EQ(program.todaysDraw.a.value, Values{});
+    EXPECT_FALSE(KindMenuShown());
+  }
+  OpenDay(false, {});
+  EXPECT_TRUE(Run(Typed(kToday) + "S"));
+  EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kToday));
+  EXPECT_EQ(program.drawCount, 1);
+}
+
+TEST_F(DrawEntry, FullArchiveSavesNothingAndSaysSo) {
+  OpenDay(true, std::vector<Values>(3000, kLatestSaturday));
+  const std::string before = directory.ReadFile("szahlen.dat");
+  EXPECT_TRUE(Run(Typed(kToday) + "S"));
+  EXPECT_EQ(InfoLine(22), Centred(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "));
+  EXPECT_EQ(InfoLine(23), Centred(" Taste = Weiter "));
+  OpenDay(true, std::vector<Values>(3000, kLatestSaturday));
+  EXPECT_TRUE(Run(Typed(kToday) + "S "));
+  EXPECT_TRUE(KindMenuShown());
+  EXPECT_EQ(program.drawCount, 3000);
+  EXPECT_EQ(program.saturdayDrawCount, 3000);
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), before);
+}
+
+TEST_F(DrawEntry, KindMenuSetsTheDirectoryOfTheChosenKind) {
+  OpenDay(true, {kLatestSaturday});
+  EXPECT_TRUE(Run(ReturnTimes(7)));
+  EXPECT_EQ(TextAt(23, 13, 34), "2. V E W  Systeme Zahlen auswerten");
+  EXPECT_EQ(TextAt(23, 16, 34), "3. Vollsysteme Zahlen auswerten   ");
+  EXPECT_EQ(InfoLine(22), Centred(" Bitte eine Auswahl treffen "));
+  EXPECT_EQ(InfoLine(23), Centred(" Esc = Ende "));
+  EXPECT_EQ(TextAt(32, 5, 17), kTitle);  // centred: 40 - 17 div 2
+  const struct {
+    const char* key;
+    const char* directory;
+  } cases[] = {{"1", "NORMAL\\"}, {"2", "VEW\\"}, {"3", "VOLL\\"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    OpenDay(true, {kLatestSaturday});
+    program.gameDirectory.clear();
+    Run(ReturnTimes(7) + c.key);  // into the kind, which may wait for keys of its own
+    EXPECT_EQ(program.gameDirectory, c.directory);
+  }
+  OpenDay(true, {kLatestSaturday});
+  Run(ReturnTimes(7) + "1");
+  EXPECT_EQ(program.systemName, "Normal-Lotto");
+}
+
+}  // namespace
