@@ -26,18 +26,58 @@ struct DrawRange {
   int last;
 };
 
+// The print dialogue of the draw list.
 inline constexpr DrawRangeUse kPrintRange{
-    20, "Ab welcher Ziehung sollen die Zahlen gedruckt werden ?", "Drucken ab Ziehung", 19, 30,
-    "Bis zu welcher Ziehung sollen die Zahlen gedruckt werden ?", "Esc = Ende", 42, 54, 0};
+    .row = 20,
+    .firstPrompt = "Ab welcher Ziehung sollen die Zahlen gedruckt werden ?",
+    .firstLabel = "Drucken ab Ziehung",
+    .firstLabelColumn = 19,
+    .firstFieldColumn = 30,
+    .secondPrompt = "Bis zu welcher Ziehung sollen die Zahlen gedruckt werden ?",
+    .secondPromptLine2 = "Esc = Ende",
+    .secondLabelColumn = 42,
+    .secondFieldColumn = 54,
+    .secondLowAbove = 0,
+};
+// The frequency count.
 inline constexpr DrawRangeUse kCountRange{
-    7, "Bitte geben Sie ein ab welcher Ziehung die Zahlen gezählt werden sollen", "ab Ziehung", 19, 30,
-    "Bitte geben Sie ein bis zu welcher Ziehung die Zahlen gezählt", "werden sollen    Esc = Ende", 42, 54, 0};
+    .row = 7,
+    .firstPrompt = "Bitte geben Sie ein ab welcher Ziehung die Zahlen gezählt werden sollen",
+    .firstLabel = "ab Ziehung",
+    .firstLabelColumn = 19,
+    .firstFieldColumn = 30,
+    .secondPrompt = "Bitte geben Sie ein bis zu welcher Ziehung die Zahlen gezählt",
+    .secondPromptLine2 = "werden sollen    Esc = Ende",
+    .secondLabelColumn = 42,
+    .secondFieldColumn = 54,
+    .secondLowAbove = 0,
+};
+// The number ranges.
 inline constexpr DrawRangeUse kRangesRange{
-    7, "Ab welcher Ziehung soll der Zahlenbereich ermittelt werden ?", "ab Ziehung", 19, 30,
-    "Bis zu welcher Ziehung soll der Zahlenbereich ermittelt werden ?", "Esc = Ende", 42, 54, 0};
+    .row = 7,
+    .firstPrompt = "Ab welcher Ziehung soll der Zahlenbereich ermittelt werden ?",
+    .firstLabel = "ab Ziehung",
+    .firstLabelColumn = 19,
+    .firstFieldColumn = 30,
+    .secondPrompt = "Bis zu welcher Ziehung soll der Zahlenbereich ermittelt werden ?",
+    .secondPromptLine2 = "Esc = Ende",
+    .secondLabelColumn = 42,
+    .secondFieldColumn = 54,
+    .secondLowAbove = 0,
+};
+// The number search: the last draw lies ten draws after the first at the least.
 inline constexpr DrawRangeUse kSearchRange{
-    7, "Ab welcher Ziehung sollen die Zahlen gesucht werden ?", "ab Ziehung", 27, 37,
-    "Bis zu welcher Ziehung sollen die Zahlen gesucht werden ?", "Esc = Ende", 46, 57, 10};
+    .row = 7,
+    .firstPrompt = "Ab welcher Ziehung sollen die Zahlen gesucht werden ?",
+    .firstLabel = "ab Ziehung",
+    .firstLabelColumn = 27,
+    .firstFieldColumn = 37,
+    .secondPrompt = "Bis zu welcher Ziehung sollen die Zahlen gesucht werden ?",
+    .secondPromptLine2 = "Esc = Ende",
+    .secondLabelColumn = 46,
+    .secondFieldColumn = 57,
+    .secondLowAbove = 10,
+};
 
 // Asks for the first draw (1..DrawCount, default 1) and then the last draw
 // (first + secondLowAbove .. DrawCount, default DrawCount). Nothing when Esc

@@ -1,0 +1,41 @@
+#include "stats/frequency_count.h"
+
+#include "archive/draw_files.h"
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "stats/draw_range.h"
+
+void ShowCountGrid(Program& program, const FrequencyTable& table) {
+  for (int k = 1; k <= kNumbers; ++k) {
+    const int column = 4 + 11 * ((k - 1) / 7);
+    const int row = 12 + (k - 1) % 7;
+    WriteNumber(program, column, row, program.colours.numbers, table.at(k).number, 2);
+    WriteAt(program, column + 2, row, program.colours.text, "=>" + RightAligned(table.at(k).count, 3));
+  }
+}
+
+void CountNumbers(Program& program, std::string_view title) {
+  // Leaving from a range field gives the menu back the digit this screen was
+  // chosen with, not a key pressed under an earlier result: the menu would
+  // open that key's screen next.
+  const char chosenWith = program.lastKey;
+  do {
+    DrawScreenFrame(program);
+    CentreText(program, 5, program.colours.title, title);
+    const std::optional<DrawRange> range = AskDrawRange(program, kCountRange);
+    if (!range) {
+      program.lastKey = chosenWith;
+      return;
+    }
+
+    FrequencyTable table = CountFrequencies(program.archive, range->first, range->last);
+    SortFrequencyTable(table);
+    CentreText(program, 9, program.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
+    ShowCountGrid(program, table);
+    ShowInfoLines(program, program.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"), "Esc = Ende");
+    program.lastKey = static_cast<char>(program.console.ReadKey());
+  } while (program.lastKey != kEscKey);
+}

@@ -1,0 +1,113 @@
+#include "stats/list_draws.h"
+
+#include "platform/cp437.h"
+#include "platform/printer.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/printer_check.h"
+#include "screen/text.h"
+#include "stats/draw_range.h"
+#include "stats/print_draws.h"
+
+namespace {
+
+constexpr char kScreenHeader[] = "Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
+constexpr int kListColumn = 13;
+constexpr int kBarRow = 9;
+constexpr int kFollowingRows = 10;  // rows 10..19 under the bar
+constexpr int kListWidth = 65;
+constexpr int kValueWidths[7] = {8, 7, 7, 7, 7, 7, 8};
+
+// Second codes of the extended keys that move the list.
+constexpr std::uint8_t kUp = 72, kDown = 80, kPageUp = 73, kPageDown = 81, kHome = 71, kEnd = 79;
+
+void ShowList(Program& program, int current) {
+  Console& console = program.console;
+  const ColourScheme& colours = program.colours;
+  console.GoTo(kListColumn, kBarRow);
+  console.SetForeground(colours.background);
+  console.SetBackground(colours.text);
+  console.Write(RightAligned(current, 4));
+  console.SetBackground(colours.numbers);
+  console.Write(DrawValuesText(program.archive, current));
+  console.SetBackground(colours.background);
+
+  for (int row = kBarRow + 1; row <= kBarRow + kFollowingRows; ++row) {
+    const int draw = current + row - kBarRow;
+    if (draw > program.drawCount) {
+      WriteAt(program, kListColumn, row, colours.text, std::string(kListWidth, ' '));
+    } else {
+      WriteNumber(program, kListColumn, row, colours.text, draw, 4);
+      WriteAt(program, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
+    }
+  }
+  ShowInfoLines(program, colours.infoText, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."),
+                "Bild (hoch/runter) den Listbereich der Zahlen.   D = Drucken   Esc = Ende");
+}
+
+// The new current draw after an extended key; other keys leave it.
+int Moved(const Program& program, int current, std::uint8_t secondCode) {
+  switch (secondCode) {
+    case kUp:
+      return current - 1;
+    case kDown:
+      return current + 1;
+    case kPageUp:
+      return current - 10;
+    case kPageDown:
+      return current + 10;
+    case kHome:
+      return 1;
+    case kEnd:
+      return program.drawCount;
+    default:
+      return current;
+  }
+}
+
+// Asks for the range and prints it; true when the list screen is to be left
+// (Esc in the printer message or during printing).
+bool PrintDialogue(Program& program, bool& printed) {
+  bool leave = false;
+  if (const std::optional<DrawRange> range = AskDrawRange(program, kPrintRange)) {
+    char key = 'd';
+    if (CheckPrinter(program, kSwitchOnPrinterListLine, key)) {
+      printed = true;
+      if (PrintDraws(program, range->first, range->last)) return true;
+    }
+    leave = key == kEscKey;
+  }
+  CentreText(program, kPrintRange.row, program.colours.text, std::string(69, ' '));
+  return leave;
+}
+
+}  // namespace
+
+std::string DrawValuesText(const DrawArchive& archive, int draw) {
+  std::string text;
+  for (int field = 0; field <= kZZ; ++field) text += RightAligned(archive.at(field, draw), kValueWidths[field]);
+  return text;
+}
+
+void ListDraws(Program& program, std::string_view title) {
+  DrawScreenFrame(program);
+  CentreText(program, 5, program.colours.title, title);
+  WriteAt(program, 7, 7, program.colours.text, kScreenHeader);
+
+  bool printed = false;
+  int current = 1;
+  for (;;) {
+    if (current > program.drawCount) current = program.drawCount;
+    if (current < 1) current = 1;
+    ShowList(program, current);
+    const std::uint8_t key = program.console.ReadKey();
+    if (key == kEscKey) break;
+    if (key == 'd' || key == 'D') {
+      if (PrintDialogue(program, printed)) break;
+    } else if (key == 0) {
+      current = Moved(program, current, program.console.ReadKey());
+    }
+  }
+  if (printed) program.printer->EndJob();
+}

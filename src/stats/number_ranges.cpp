@@ -1,0 +1,53 @@
+#include "stats/number_ranges.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "stats/draw_range.h"
+
+NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int lastDraw) {
+  NumberRanges ranges;
+  ranges.smallest.fill(kNumbers);
+  ranges.largest.fill(1);
+  for (int draw = firstDraw; draw <= lastDraw; ++draw) {
+    for (int field = 0; field <= kZZ; ++field) {
+      const std::uint8_t value = archive.at(field, draw);
+      ranges.smallest[field] = std::min(ranges.smallest[field], value);
+      ranges.largest[field] = std::max(ranges.largest[field], value);
+    }
+  }
+  if (ranges.smallest[kZZ] == 0) ranges.smallest[kZZ] = 1;
+  return ranges;
+}
+
+void ShowNumberRanges(Program& program, std::string_view title) {
+  const ColourScheme& colours = program.colours;
+  do {
+    DrawScreenFrame(program);
+    CentreText(program, 5, colours.title, title);
+    const std::optional<DrawRange> range = AskDrawRange(program, kRangesRange);
+    CentreText(program, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
+    if (!range) {
+      program.lastKey = kEscKey;
+      return;
+    }
+
+    const NumberRanges ranges = FindNumberRanges(program.archive, range->first, range->last);
+    for (int field = 0; field <= kZZ; ++field) {
+      const int row = 12 + field;
+      const char position = field == kZZ ? 'Z' : static_cast<char>('1' + field);
+      WriteAt(program, 10, row, colours.text, std::string("Kleinste ") + position + " Zahl   =  ");
+      WriteNumber(program, 31, row, colours.numbers, ranges.smallest[field], 2);
+      WriteAt(program, 33, row, colours.text, std::string(15, ' '));
+      WriteNumber(program, 48, row, colours.numbers, ranges.largest[field], 2);
+      WriteAt(program, 50, row, colours.text, Cp437(std::string("   =   Größte ") + position + " Zahl"));
+    }
+    ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
+    program.lastKey = static_cast<char>(program.console.ReadKey());
+  } while (program.lastKey != kEscKey);
+}

@@ -1,0 +1,9 @@
+// Printing a range of archived draws on the printer output.
+#pragma once
+
+struct Program;
+
+// Two empty lines, the paper header and one empty line, then one line per
+// draw from..to, each ended by CR LF. A key pressed meanwhile is read after
+// the current line: Esc stops the printing (true), any other key is dropped.
+bool PrintDraws(Program& program, int from, int to);

@@ -1,0 +1,55 @@
+#include "stats/time_span.h"
+
+#include <array>
+#include <string>
+
+#include "archive/draw_files.h"
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/fields.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "stats/frequency_count.h"
+
+TimeSpan FindTimeSpan(const DrawArchive& archive, int startDraw) {
+  std::array<bool, kNumbers + 1> drawn{};  // index 0 takes a ZZ of 0
+  int missing = kNumbers;
+  for (int draw = startDraw; draw >= 1; --draw) {
+    for (int field = 0; field <= kZZ; ++field) {
+      const std::uint8_t value = archive.at(field, draw);
+      if (value != 0 && !drawn[value]) --missing;
+      drawn[value] = true;
+    }
+    if (missing == 0) return {draw, true};
+  }
+  return {1, false};
+}
+
+void ShowTimeSpan(Program& program, std::string_view title) {
+  const ColourScheme& colours = program.colours;
+  do {
+    DrawScreenFrame(program);
+    CentreText(program, 5, colours.title, title);
+    ShowInfoLines(program, colours.infoText, Cp437("Ab welcher Ziehung soll rückwerts ermittelt werden ?"),
+                  "Esc = Ende");
+    CentreText(program, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
+    const auto drawCount = static_cast<std::int16_t>(program.drawCount);
+    const int startDraw = NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
+    if (startDraw == 0) {
+      program.lastKey = kEscKey;
+      return;
+    }
+
+    const TimeSpan span = FindTimeSpan(program.archive, startDraw);
+    FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
+    SortFrequencyTable(table);
+    WriteAt(program, 60, 7, colours.numbers, std::to_string(span.oldestDraw));
+    CentreText(program, 9, colours.text,
+               span.allDrawn ? " wurden alle 49 Zahlen mindestens 1 mal gezogen "
+                             : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
+    ShowCountGrid(program, table);
+    ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
+    program.lastKey = static_cast<char>(program.console.ReadKey());
+  } while (program.lastKey != kEscKey);
+}
