@@ -54,7 +54,9 @@ std::uint8_t Console::ReadKey() {
 }
 
 bool Console::KeyPressed() {
-  PresentIfDue();
+  // The clock for the frame pacing is read on every 16th call only: callers
+  // poll once per evaluated game, far more often than frames are due.
+  if ((++keyPolls_ & 15u) == 0) PresentIfDue();
   return backend_.KeyWaiting();
 }
 

@@ -65,4 +65,5 @@ class Console {
   int background_ = 0;
   bool blink_ = false;
   std::int64_t lastPresentMs_ = -1000;
+  unsigned keyPolls_ = 0;
 };
