@@ -1,4 +1,5 @@
 // Kugelfix: build the platform, run the program, map a fatal error to its exit code.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,9 @@
 
 int main(int argc, char** argv) {
   const char* printerSetting = std::getenv("KUGELFIX_PRINTER");
+  // A printer or pipe that goes away makes its write fail with an error
+  // (the run-time error rule) instead of killing the program.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
   if (!printer) {
     std::fprintf(stderr, "KUGELFIX_PRINTER=%s: use cups, cups:QUEUE, device:PATH or file:PATH\n", printerSetting);
