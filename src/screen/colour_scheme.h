@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+struct ColourScheme;
 struct Program;
 
 // Replaces program.colours by the file's values. Only the first four
@@ -12,3 +13,6 @@ struct Program;
 // line, give 0. A value outside 0..255 stops the program with the range
 // error; a missing file with the file error.
 void LoadColourScheme(Program& program, std::string_view fileName);
+// Writes the scheme as a new file, whole or not at all: each value
+// right-aligned in two characters, CR LF.
+void SaveColourScheme(const ColourScheme& colours, std::string_view fileName);

@@ -84,3 +84,11 @@ void DrawScreenFrame(Program& program) {
   }
   DrawFrameContent(program);
 }
+
+void DrawScreenFrameWithoutAnimation(Program& program) {
+  const ColourScheme& colours = program.colours;
+  program.console.SetBackground(colours.background);
+  program.console.ClearScreen();
+  DrawBox(program, 1, 80, 1, 24, colours.frame, colours.background);
+  DrawFrameContent(program);
+}

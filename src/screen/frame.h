@@ -23,3 +23,6 @@ void ShowCredit(Program& program, int colour);
 // animation: frame, separators on rows 3, 5, 21, " Info ", credit line and the
 // status line (both draw counts and the draw-day caption).
 void DrawScreenFrame(Program& program);
+// The same screen at once, without the animation, so that a colour change is
+// seen immediately.
+void DrawScreenFrameWithoutAnimation(Program& program);
