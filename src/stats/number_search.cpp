@@ -1,6 +1,81 @@
 #include "stats/number_search.h"
 
-#include "program.h"
+#include <algorithm>
+#include <optional>
+#include <string>
 
-// Placeholder until the search is built.
-void SearchNumber(Program& program, std::string_view) { program.lastKey = ' '; }
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
+#include "program.h"
+#include "screen/fields.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "stats/draw_range.h"
+#include "stats/hit_list.h"
+#include "stats/list_draws.h"
+
+namespace {
+
+constexpr char kHeader[] = "Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
+constexpr int kListColumn = 13;
+constexpr int kFirstRow = 11;
+constexpr int kWindowRows = 9;
+
+// Entries top..top + 8 on rows 11..19; an entry past the last hit is draw 0,
+// whose slot holds zeros, so it shows 0 in every column.
+void ShowWindow(Program& program, const HitList& list, int top) {
+  for (int row = kFirstRow; row < kFirstRow + kWindowRows; ++row) {
+    const int draw = list.Entry(top + row - kFirstRow);
+    WriteAt(program, kListColumn, row, program.colours.numbers,
+            RightAligned(draw, 4) + DrawValuesText(program.archive, draw));
+  }
+}
+
+// The list under its window until Space (true: search again) or Esc (false).
+bool ShowHits(Program& program, const HitList& list) {
+  const int rows = std::max(list.hits, kWindowRows);
+  int top = 1;
+  for (;;) {
+    ShowWindow(program, list, top);
+    if (list.truncated) {
+      ShowInfoLines(program, program.colours.infoText,
+                    " Mehr als " + std::to_string(kMaxHits) + " Treffer: nur die ersten " + std::to_string(kMaxHits) +
+                        " werden gezeigt ",
+                    " Pfeiltasten = Listbereich    Leertaste = Nochmal    Esc = Ende ");
+    } else {
+      ShowInfoLines(program, program.colours.infoText,
+                    Cp437(" Wählen Sie mit den Pfeiltasten (hoch/runter) den Listbereich der Zahlen."),
+                    " Leertaste = Nochmal    Esc = Ende ");
+    }
+    const std::uint8_t key = program.console.ReadKey();
+    program.lastKey = static_cast<char>(key);
+    if (key == ' ') return true;
+    if (key == kEscKey) return false;
+    if (key != 0) continue;
+    const std::uint8_t code = program.console.ReadKey();
+    if (code == kScanDown && top < rows - 8) ++top;
+    if (code == kScanUp && top > 1) --top;
+  }
+}
+
+}  // namespace
+
+void SearchNumber(Program& program, std::string_view title) {
+  const ColourScheme& colours = program.colours;
+  for (;;) {
+    DrawScreenFrame(program);
+    CentreText(program, 5, colours.title, title);
+    ShowInfoLines(program, colours.infoText, Cp437(" Geben Sie ein welche Zahl von 1 bis 49 Sie heraussuchen möchten "),
+                  "Esc = Ende");
+    program.console.GoTo(15, 7);
+    program.console.Write("Zahl ");  // in the foreground the info lines leave set
+    const int number = SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
+    if (number == 0) break;
+    const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
+    if (!range) break;
+    WriteAt(program, 7, 9, colours.text, kHeader);
+    if (!ShowHits(program, FindHits(program.archive, number, range->first, range->last))) break;
+  }
+  program.lastKey = ' ';
+}
