@@ -1,7 +1,77 @@
 #include "shell/manual_viewer.h"
 
-#include "program.h"
-#include "screen/menu_key.h"
+#include <array>
+#include <cstddef>
+#include <string>
 
-// Placeholder until the manual viewer is built.
-void ShowManual(Program& program) { program.lastKey = kEscKey; }
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/key_decoder.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+
+namespace {
+
+constexpr std::size_t kManualLines = 200;
+constexpr std::size_t kLineWidth = 78;
+constexpr int kFirstRow = 7;
+constexpr int kWindowRows = 13;
+
+// Entries numbered 1..200; an entry past the file's end, or past 200, shows
+// as a blank row.
+struct Manual {
+  std::array<std::string, kManualLines> lines;
+  int lineCount = 0;
+
+  const std::string& Entry(int number) const {
+    static const std::string blank = " ";
+    return number >= 1 && number <= static_cast<int>(kManualLines) ? lines[static_cast<std::size_t>(number - 1)]
+                                                                   : blank;
+  }
+};
+
+Manual ReadManual() {
+  Manual manual;
+  manual.lines.fill(" ");
+  for (const std::string& line : ReadTextFile("hilfe.hlp").lines) {
+    if (manual.lineCount == static_cast<int>(kManualLines)) break;
+    manual.lines[static_cast<std::size_t>(manual.lineCount++)] = line.substr(0, kLineWidth);
+  }
+  return manual;
+}
+
+// The text takes the foreground that the info lines leave set.
+void ShowWindow(Program& program, const Manual& manual, int topLine) {
+  Console& console = program.console;
+  for (int row = kFirstRow; row < kFirstRow + kWindowRows; ++row) {
+    console.GoTo(2, row);
+    console.Write(std::string(kLineWidth, ' '));
+    console.GoTo(2, row);
+    console.Write(manual.Entry(topLine + row - kFirstRow));
+  }
+}
+
+}  // namespace
+
+void ShowManual(Program& program) {
+  DrawScreenFrame(program);
+  CentreText(program, 5, program.colours.title, " Kugelfix - Bedienungsanleitung ");
+  ShowInfoLines(program, program.colours.infoText, Cp437("Pfeiltasten (hoch/runter) = Weiter/Zurück"), "Esc = Ende");
+  const Manual manual = ReadManual();
+
+  // Up moves the text towards its end ("Weiter"), Down back ("Zurück"); the
+  // text stops when the last line stands on the third row from the bottom.
+  int topLine = 1;
+  for (;;) {
+    ShowWindow(program, manual, topLine);
+    const std::uint8_t key = program.console.ReadKey();
+    program.lastKey = static_cast<char>(key);
+    if (key == kEscKey) break;
+    if (key != 0) continue;
+    const std::uint8_t code = program.console.ReadKey();
+    if (code == kScanUp && topLine + 10 < manual.lineCount) ++topLine;
+    if (code == kScanDown && topLine > 1) --topLine;
+  }
+}

@@ -1,7 +1,8 @@
-// The operating manual from hilfe.hlp, paged with the arrow keys.
+// The operating manual from hilfe.hlp, moved line by line with the arrow keys.
 #pragma once
 
 struct Program;
 
-// Returns with lastKey holding Esc (27).
+// Reads the file anew on every call; at most its first 200 lines, each cut to
+// 78 characters. Returns with lastKey holding Esc (27).
 void ShowManual(Program& program);
