@@ -1,6 +1,86 @@
 #include "evaluate/normal_evaluation.h"
 
-#include "program.h"
+#include <algorithm>
 
-// Placeholder until the Normal-Lotto evaluation is built.
-void RunNormalEvaluation(Program& program, std::string_view, std::string_view) { program.lastKey = ' '; }
+#include "evaluate/evaluation_flow.h"
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/text.h"
+
+namespace {
+
+// Each line is one game of six numbers; on Wednesday "heute" it is compared
+// with draw A and then draw B before the next line is read.
+bool EvaluateNormalLine(Program& program, const EvaluationKind&, WinCounts& wins, std::span<const int> line,
+                        const TargetDraws& targets) {
+  SixNumbers game{};
+  std::copy_n(line.begin(), game.size(), game.begin());
+  ClassifyAgainstTargets(wins, program.drawDay.IsSaturday(), game, targets);
+  return true;
+}
+
+// Today's draw(s) taken as games against the archived draws of a range: how
+// often today's numbers would have won.
+bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
+  const ColourScheme& colours = program.colours;
+  const bool saturday = program.drawDay.IsSaturday();
+  DrawScreenFrame(program);
+  CentreText(program, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
+  CentreText(program, 6, colours.title, program.systemName);
+  const std::optional<EvaluationRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
+  if (!range) return false;
+
+  WinCounts wins;
+  ClearWinCounts(wins);
+  EvaluationCounters counters{saturday ? 1 : 2, 0, range->to - range->from + 1};
+  ShowTodaysDraw(program);
+  CentreText(program, 9, colours.text, Cp437("gespielt hätten, dann hätten Sie bis heute"));
+  CentreText(program, 10, colours.text, " folgendes gewonnen ");
+  ShowInfoLines(program, colours.infoText, " Ihre Zahlen werden ausgewertet ", " Bitte warten      Esc  =  Ende ");
+  ShowWinTable(program, wins);
+
+  TargetDraws targets;
+  AddArchivedDraws(targets, program.archive, range->from, range->to);
+  for (const DrawValues* today : {&program.todaysDraw.a, &program.todaysDraw.b}) {
+    SixNumbers game{};
+    std::copy_n(today->value.begin(), game.size(), game.begin());
+    ClassifyAgainstTargets(wins, saturday, game, targets);
+    if (saturday) break;
+  }
+
+  ShowWinTable(program, wins);
+  AddToCounter(counters.games, counters.targets);
+  ShowEvaluationCounters(program, counters);
+  ShowInfoLines(program, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
+  program.console.ReadKey();
+  return false;
+}
+
+constexpr EvaluationTexts kNormalTexts{
+    " Normal Lotto Gewinnermittlung heute ",
+    " Normal Lotto Gewinnermittlung seit es Lotto gibt ",
+    " Ihre Spielzahlen gespeichert haben.     Return = Ok     Esc = Ende ",
+    " ihre Spielzahlen gespeichert haben.     Return = Ok     Esc = Ende ",
+    " folgendes gewonnen ",
+    " Ihre Zahlen werden ausgewertet ",
+};
+
+constexpr EvaluationEntry kEntries[] = {
+    {'1', 9, "1. Normal Lotto Gewinnermittlung heute               ", RunToday},
+    {'2', 12, "2. Heute gezogene Zahlen,mit allen Zahlen vergleichen", CompareTodayWithArchive},
+    {'3', 15, "3. Normal Lotto Gewinnermittlung seit es Lotto gibt  ", RunSinceLotto},
+};
+
+void DrawNormalMenu(Program& program, const EvaluationKind& kind) {
+  DrawScreenFrame(program);
+  CentreText(program, 5, program.colours.title, kind.menuTitle);
+  ShowInfoLines(program, program.colours.infoText, "Bitte eine Auswahl treffen", "Esc = Ende");
+}
+
+}  // namespace
+
+void RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension) {
+  const EvaluationKind kind{title, extension, kNormalTexts, 6, 1, false, false, true, EvaluateNormalLine};
+  RunEvaluationMenu(program, kind, kEntries, DrawNormalMenu);
+}

@@ -1,0 +1,246 @@
+#include "evaluate/evaluation_flow.h"
+
+#include <limits>
+
+#include "archive/draw_files.h"
+#include "determine/game_files.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "program.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/text.h"
+#include "stats/draw_range.h"
+
+namespace {
+
+// The longest text that, centred, stays within the 78 columns inside the frame.
+constexpr int kInnerWidth = 77;
+
+constexpr char kWaitLine[] = " Bitte warten      Esc  =  Ende ";
+
+// Reads a key; of an extended key its second code as well.
+char ReadWholeKey(Program& program) {
+  const std::uint8_t key = program.console.ReadKey();
+  if (key == 0 && program.console.KeyPressed()) program.console.ReadKey();
+  return static_cast<char>(key);
+}
+
+// Evaluates every line of the file against the targets and counts it.
+// sinceLotto counts games per target draw; countLines is false in the second
+// pass of a Wednesday "heute" run. False when the user pressed Esc.
+bool EvaluateFile(Program& program, const EvaluationKind& kind, const TextLines& file, const TargetDraws& targets,
+                  bool sinceLotto, bool countLines, WinCounts& wins, EvaluationCounters& counters) {
+  std::array<int, kMaxLineNumbers> numbers{};
+  const std::span<int> line(numbers.data(), static_cast<std::size_t>(kind.numberCount));
+  for (const std::string& text : file.lines) {
+    ReadGameLine(text, line);
+    // Counted first: the games bound every win counter, so no counter can
+    // overflow unnoticed.
+    if (countLines) {
+      AddToCounter(counters.sources, 1);
+      AddToCounter(counters.games,
+                   sinceLotto ? static_cast<long long>(kind.gamesPerLine) * targets.count : kind.gamesPerLine);
+    }
+    if (!kind.evaluateLine(program, kind, wins, line, targets)) return false;
+    ShowWinTable(program, wins);
+    ShowEvaluationCounters(program, counters);
+    if (kind.checkEachLine && CheckEscape(program)) return false;
+  }
+  return true;
+}
+
+void ShowEvaluationStart(Program& program, const EvaluationKind& kind, const WinCounts& wins,
+                         const EvaluationCounters& counters) {
+  ShowInfoLines(program, program.colours.infoText, Cp437(kind.texts.evaluatingLine), kWaitLine);
+  ShowWinTable(program, wins);
+  if (kind.countersFromStart) ShowEvaluationCounters(program, counters);
+}
+
+}  // namespace
+
+void RunEvaluationMenu(Program& program, const EvaluationKind& kind, std::span<const EvaluationEntry> entries,
+                       void (*drawScreen)(Program& program, const EvaluationKind& kind)) {
+  bool leaveKind = false;
+  do {
+    drawScreen(program, kind);
+    for (const EvaluationEntry& entry : entries) {
+      CentreText(program, entry.row, program.colours.menuText, Cp437(entry.text));
+    }
+    program.lastKey = MenuKey(program, entries.front().key, entries.back().key);
+    for (const EvaluationEntry& entry : entries) {
+      if (entry.key != program.lastKey) continue;
+      program.lastKey = ' ';
+      leaveKind = entry.run(program, kind);
+      break;
+    }
+  } while (program.lastKey != 'e' && !leaveKind);
+  program.lastKey = ' ';
+}
+
+bool RunToday(Program& program, const EvaluationKind& kind) {
+  const bool saturday = program.drawDay.IsSaturday();
+  TargetDraws targets;
+  AddTodaysDraw(targets, program.todaysDraw.a);
+  if (!saturday) AddTodaysDraw(targets, program.todaysDraw.b);
+
+  for (;;) {
+    const std::optional<std::string> path =
+        ChooseEvaluationFile(program, kind.texts.todayTitle, kind.texts.todayChoiceLine, kind.extension);
+    if (!path) {
+      program.lastKey = kEscKey;
+      return false;
+    }
+    WinCounts wins;
+    ClearWinCounts(wins);
+    EvaluationCounters counters{0, 0, targets.count};
+
+    const int text = program.colours.text;
+    CentreText(program, 7, text, " Wenn die Zahlen  ");
+    ShowTodaysDraw(program);
+    CentreText(program, 9, text, "gezogen wurden, dann haben Sie mit den Zahlen aus der Datei");
+    CentreText(program, 10, text, CutFromLeft(*path, kInnerWidth));
+    CentreText(program, 11, text, Cp437(kind.texts.todayHeading));
+    ShowEvaluationStart(program, kind, wins, counters);
+
+    const TextLines file = ReadTextFile(*path);
+    bool goOn = true;
+    if (kind.passPerDraw && !saturday) {
+      for (int pass = 0; pass < targets.count && goOn; ++pass) {
+        TargetDraws one;
+        AddTargetDraw(one, targets.numbers[static_cast<std::size_t>(pass)], targets.zz[static_cast<std::size_t>(pass)]);
+        goOn = EvaluateFile(program, kind, file, one, false, pass == 0, wins, counters);
+      }
+    } else {
+      goOn = EvaluateFile(program, kind, file, targets, false, true, wins, counters);
+    }
+    if (!goOn) return true;
+
+    OfferDeletion(program, *path);
+    if (program.lastKey == kEscKey) return false;
+  }
+}
+
+bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
+  for (;;) {
+    const std::optional<std::string> path =
+        ChooseEvaluationFile(program, kind.texts.sinceTitle, kind.texts.sinceChoiceLine, kind.extension);
+    if (!path) {
+      program.lastKey = kEscKey;
+      return false;
+    }
+    const std::optional<EvaluationRange> range = AskEvaluationRange(program, 4, 8, " mit den Zahlen aus der Datei");
+    if (!range) continue;
+
+    TargetDraws targets;
+    AddArchivedDraws(targets, program.archive, range->from, range->to);
+    WinCounts wins;
+    ClearWinCounts(wins);
+    EvaluationCounters counters{0, 0, targets.count};
+
+    CentreText(program, 9, program.colours.text, CutFromLeft(*path, kInnerWidth));
+    CentreText(program, 10, program.colours.text,
+               Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "));
+    ShowEvaluationStart(program, kind, wins, counters);
+
+    const TextLines file = ReadTextFile(*path);
+    if (!EvaluateFile(program, kind, file, targets, true, true, wins, counters)) return true;
+
+    OfferDeletion(program, *path);
+    if (program.lastKey == kEscKey) return false;
+  }
+}
+
+std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
+                                                std::string_view secondInfoLine, std::string_view extension) {
+  const ColourScheme& colours = program.colours;
+  DrawScreenFrame(program);
+  CentreText(program, 5, colours.title, Cp437(modeTitle));
+  CentreText(program, 6, colours.title, program.systemName);
+  ShowInfoLines(program, colours.infoText,
+                Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
+                Cp437(secondInfoLine));
+  const std::string path = ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background,
+                                          program.gameDirectory, "*." + std::string(extension));
+  if (path == " ") return std::nullopt;
+  return path;
+}
+
+std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
+  const DrawRangeUse use{
+      .row = row,
+      .firstPrompt = "Bitte geben Sie ein ab welcher Ziehung die Zahlen verglichen werden sollen",
+      .firstLabel = "Wenn Sie ab Ziehung",
+      .firstLabelColumn = column,
+      .firstFieldColumn = column + 19,
+      .secondPrompt = "Bitte geben Sie ein bis zu welcher Ziehung die Zahlen verglichen",
+      .secondPromptLine2 = "werden sollen    Esc = Ende",
+      .secondLabelColumn = column + 27,
+      .secondFieldColumn = column + 39,
+      .secondLowAbove = 0,
+  };
+  const std::optional<DrawRange> range = AskDrawRange(program, use);
+  if (!range) return std::nullopt;
+  WriteAt(program, column + 46, row, program.colours.text, tail);
+  return EvaluationRange{range->first, range->last};
+}
+
+void ShowTodaysDraw(Program& program) {
+  const ColourScheme& colours = program.colours;
+  // The widths of Z1, Z2..Z6 and ZZ.
+  const auto numbers = [](const DrawValues& draw, int first, int middle, int last) {
+    std::string text = RightAligned(draw.value[0], first);
+    for (std::size_t i = 1; i < 6; ++i) text += RightAligned(draw.value[i], middle);
+    return text + RightAligned(draw.value[kZZ], last);
+  };
+  if (program.drawDay.IsSaturday()) {
+    WriteAt(program, 23, 8, colours.numbers, numbers(program.todaysDraw.a, 2, 5, 6));
+    return;
+  }
+  WriteAt(program, 4, 8, colours.text, "A =");
+  WriteAt(program, 7, 8, colours.numbers, numbers(program.todaysDraw.a, 5, 4, 5));
+  WriteAt(program, 44, 8, colours.text, "B =");
+  WriteAt(program, 47, 8, colours.numbers, numbers(program.todaysDraw.b, 5, 4, 5));
+}
+
+void ReadGameLine(std::string_view line, std::span<int> numbers) {
+  std::size_t at = 1;
+  for (int& number : numbers) {
+    const std::string_view field = at < line.size() ? line.substr(at, 2) : std::string_view{};
+    at += 2;
+    number = ConvertField(field).value_or(0);
+  }
+}
+
+void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters) {
+  const ColourScheme& colours = program.colours;
+  WriteNumber(program, 3, 20, colours.numbers, counters.sources, 11);
+  WriteAt(program, 14, 20, colours.text, " Quellzahlen");
+  WriteAt(program, 30, 20, colours.text, "Spiele");
+  WriteNumber(program, 36, 20, colours.numbers, counters.games, 12);
+  WriteAt(program, 53, 20, colours.text, " Zielzahlen ");
+  WriteNumber(program, 65, 20, colours.numbers, counters.targets, 11);
+}
+
+bool CheckEscape(Program& program) {
+  if (!program.console.KeyPressed()) return false;
+  return ReadWholeKey(program) == kEscKey;
+}
+
+void OfferDeletion(Program& program, std::string_view path) {
+  const std::string_view question = "Auswertung fertig     Datei ";
+  const std::string answer = Cp437(" löschen ? ");
+  const int pathWidth = kInnerWidth - static_cast<int>(question.size() + answer.size());
+  ShowInfoLines(program, program.colours.infoText, std::string(question) + CutFromLeft(path, pathWidth) + answer,
+                Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
+  program.lastKey = ReadWholeKey(program);
+  if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
+}
+
+void AddToCounter(std::int32_t& counter, long long amount) {
+  if (amount > std::numeric_limits<std::int32_t>::max() - static_cast<long long>(counter)) {
+    throw RuntimeError{kRangeError, "EvaluationCounters"};
+  }
+  counter = static_cast<std::int32_t>(counter + amount);
+}

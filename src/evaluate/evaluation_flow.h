@@ -1,0 +1,117 @@
+// What the evaluation kinds (Normal-Lotto, VEW systems, Vollsysteme) share:
+// the sub-menu loop, the file choice, the "heute" and "seit es Lotto gibt"
+// runs, the evaluation screen with its counters, the Esc poll and the closing
+// offer to delete the file. A kind plugs in its texts and the evaluation of
+// one line of its files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "evaluate/target_draws.h"
+#include "evaluate/win_counts.h"
+
+struct Program;
+
+// The three counters of the counters line.
+struct EvaluationCounters {
+  std::int32_t sources = 0;  // "Quellzahlen": number sets read
+  std::int32_t games = 0;    // "Spiele": games compared
+  std::int32_t targets = 0;  // "Zielzahlen": draws each number set is compared with
+};
+
+// The most numbers one line of a game-number file holds.
+inline constexpr int kMaxLineNumbers = 26;
+
+// The texts of a kind's evaluation screens (UTF-8 source text).
+struct EvaluationTexts {
+  std::string_view todayTitle;       // row 5 of "heute"
+  std::string_view sinceTitle;       // row 5 of "seit es Lotto gibt"
+  std::string_view todayChoiceLine;  // second info line of the file choice, "heute"
+  std::string_view sinceChoiceLine;  // the same, "seit es Lotto gibt"
+  std::string_view todayHeading;     // row 11 of "heute"
+  std::string_view evaluatingLine;   // first info line while evaluating
+};
+
+struct EvaluationKind;
+
+// Evaluates one line of a file against the targets into wins; false when the
+// user asked to stop at one of the kind's own check points (CheckEscape).
+using EvaluateLine = bool (*)(Program& program, const EvaluationKind& kind, WinCounts& wins, std::span<const int> line,
+                              const TargetDraws& targets);
+
+struct EvaluationKind {
+  std::string_view menuTitle;  // row 5 of the sub-menu (CP437)
+  std::string_view extension;  // of the game-number files, with its filling blank ("z6 ")
+  EvaluationTexts texts;
+  int numberCount;            // numbers per line, 1..kMaxLineNumbers
+  std::int32_t gamesPerLine;  // games one line stands for against one draw
+  // Wednesday "heute": the whole file against draw A, then again against
+  // draw B (counting sources and games in the first pass only); otherwise
+  // each line against both draws at once.
+  bool passPerDraw;
+  bool countersFromStart;  // the counters line is shown before the first line
+  bool checkEachLine;      // CheckEscape after each line, after all its draws
+  EvaluateLine evaluateLine;
+};
+
+// One entry of a kind's sub-menu; run returns true when the user pressed Esc
+// during an evaluation, which leaves the whole kind.
+struct EvaluationEntry {
+  char key;
+  int row;
+  std::string_view text;  // UTF-8 source text
+  bool (*run)(Program& program, const EvaluationKind& kind);
+};
+
+// The kind's sub-menu until Esc in it or during an evaluation: drawScreen
+// draws frame, title, info lines and what else the kind shows, then the
+// entries are centred in menuText and chosen with MenuKey. Leaves lastKey a
+// blank.
+void RunEvaluationMenu(Program& program, const EvaluationKind& kind, std::span<const EvaluationEntry> entries,
+                       void (*drawScreen)(Program& program, const EvaluationKind& kind));
+
+// The run of entry "heute" and of entry "seit es Lotto gibt": choose a file,
+// evaluate it, offer its deletion, and again, until Esc in the chooser or at
+// the deletion offer (false) or during an evaluation (true).
+bool RunToday(Program& program, const EvaluationKind& kind);
+bool RunSinceLotto(Program& program, const EvaluationKind& kind);
+
+// The file choice screen; the chosen file's full path, or nothing.
+std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
+                                                std::string_view secondInfoLine, std::string_view extension);
+
+struct EvaluationRange {
+  int from;
+  int to;
+};
+// "Wenn Sie ab Ziehung" at (column, row), the two number fields and then the
+// tail after the second field; nothing when Esc was pressed in either field.
+std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail);
+
+// Today's draw(s) on row 8: on Wednesday "A =" and "B =" with both draws, on
+// Saturday the one draw without a label.
+void ShowTodaysDraw(Program& program);
+
+// One line of a game-number file: the first character is dropped, then each
+// number is a field of two characters (fewer where the line ends early),
+// converted after leading blanks; a field that is not a number gives 0. The
+// rest of the line is ignored.
+void ReadGameLine(std::string_view line, std::span<int> numbers);
+
+// The counters line on row 20.
+void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters);
+
+// Whether the user pressed Esc; any other waiting key is read and dropped.
+// Never waits.
+bool CheckEscape(Program& program);
+
+// The closing question; the answer stays in lastKey, and "l" or "L" erases
+// the file at the path.
+void OfferDeletion(Program& program, std::string_view path);
+
+// Adds to a counter; a sum beyond 32 bits ends the program with the range error.
+void AddToCounter(std::int32_t& counter, long long amount);
