@@ -26,6 +26,7 @@ inline constexpr char kWednesdayCaption[] = "Mittwochs Lotto";
 struct DrawDay {
   std::string caption = std::string(17, ' ');
   std::string drawFile;
+  std::string colourFile;
   bool IsSaturday() const { return caption == kSaturdayCaption; }
 };
 

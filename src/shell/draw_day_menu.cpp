@@ -40,7 +40,8 @@ void PlayDay(Program& program, const DaySetting& day) {
   program.drawCount = program.*day.drawCount;
   program.drawDay.caption = day.caption;
   program.drawDay.drawFile = day.drawFile;
-  LoadColourScheme(program, day.colourFile);
+  program.drawDay.colourFile = day.colourFile;
+  LoadColourScheme(program, program.drawDay.colourFile);
   LoadDrawArchive(program, program.drawDay.drawFile, day.saturday);
   MainMenu(program, Cp437(" Hauptmenü "));
 }

@@ -22,7 +22,7 @@ void StepBackground(std::uint8_t& colour) {
 }
 
 void SaveColours(Program& program) {
-  SaveColourScheme(program.colours, program.drawDay.IsSaturday() ? "sset.set" : "mset.set");
+  SaveColourScheme(program.colours, program.drawDay.colourFile);
 }
 
 constexpr MenuEntry kEntries[] = {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char kScreenHeader[] = "Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
 constexpr int kListColumn = 13;
 constexpr int kBarRow = 9;
 constexpr int kFollowingRows = 10;  // rows 10..19 under the bar
@@ -93,7 +92,7 @@ std::string DrawValuesText(const DrawArchive& archive, int draw) {
 void ListDraws(Program& program, std::string_view title) {
   DrawScreenFrame(program);
   CentreText(program, 5, program.colours.title, title);
-  WriteAt(program, 7, 7, program.colours.text, kScreenHeader);
+  WriteAt(program, 7, 7, program.colours.text, kDrawListHeader);
 
   bool printed = false;
   int current = 1;

@@ -9,6 +9,9 @@
 
 struct Program;
 
+// The header over the list rows on screen.
+inline constexpr char kDrawListHeader[] = "Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
+
 // Z1..Z6 and ZZ of the draw right-aligned in the list columns (8, 7 x 5, 8):
 // the part of a list row after the draw number, on screen and on paper.
 std::string DrawValuesText(const DrawArchive& archive, int draw);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char kHeader[] = "Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
 constexpr int kListColumn = 13;
 constexpr int kFirstRow = 11;
 constexpr int kWindowRows = 9;
@@ -74,7 +73,7 @@ void SearchNumber(Program& program, std::string_view title) {
     if (number == 0) break;
     const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
     if (!range) break;
-    WriteAt(program, 7, 9, colours.text, kHeader);
+    WriteAt(program, 7, 9, colours.text, kDrawListHeader);
     if (!ShowHits(program, FindHits(program.archive, number, range->first, range->last))) break;
   }
   program.lastKey = ' ';

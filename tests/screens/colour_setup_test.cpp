@@ -147,6 +147,7 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
     directory.WriteFile("sset.set", old);
     directory.WriteFile("mset.set", old);
     program.drawDay.caption = c.caption;
+    program.drawDay.colourFile = c.written;
     program.colours = c.colours;
     ASSERT_TRUE(Run(c.keys));
     EXPECT_EQ(directory.ReadFile(c.written), c.bytes);

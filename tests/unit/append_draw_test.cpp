@@ -23,7 +23,7 @@ const int kNewSorted[] = {3, 11, 19, 27, 30, 45, 8};
 
 class AppendDrawTest : public ScreenTest {
  protected:
-  void SetUp() override { program.drawDay = {kSaturdayCaption, "szahlen.dat"}; }
+  void SetUp() override { program.drawDay = {kSaturdayCaption, "szahlen.dat", "sset.set"}; }
 };
 
 TEST(ArchiveLine, SixNumbersAndZZInTwoCharactersBetweenAsterisks) {
