@@ -1,0 +1,68 @@
+# Saturday, "Lotto auswerten": enter a new draw, save it to the archive, then
+# evaluate a game-number file "heute" with Normal-Lotto; the result table and
+# the counters show each win class once, the archive has the new line at its
+# end, and Esc climbs back to the end with exit code 0.
+source "$(dirname "$0")/lib.sh" "$@"
+
+# The only file of NORMAL\: one game per win class and one without a win
+# against the draw 3 7 14 21 33 45, ZZ 9.
+rm -f "$WORK"/NORMAL/*
+printf '%s\r\n' '* 3 714213345*' '* 3 7142133 9*' '* 3 7142133 1*' '* 3 71421 1 2*' \
+  '* 3 714 9 1 2*' '* 3 714 1 2 4*' '* 1 2 4 5 6 8*' >"$WORK/NORMAL/E2E.Z6"
+lines_before=$(wc -l <"$WORK/szahlen.dat")
+
+start_kugelfix
+wait_for "Taste  =  Weiter"
+keys x
+wait_for " Vorauswahl - Menü "
+keys 1
+wait_for " Hauptmenü "
+keys 2
+wait_for " Bitte geben Sie die Samstags Zahlen ein "
+for number in 3 7 14 21 33 45; do
+  keys "$number" Enter
+done
+wait_for " Z.Zahl "
+keys 9 Enter
+wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
+keys S
+wait_for "1. Normal Lotto Zahlen auswerten"
+keys 1
+wait_for "1. Normal Lotto Gewinnermittlung heute"
+keys 1
+wait_for "E2E.Z6"
+keys Enter
+wait_for "L = Löschen      Taste = Weiter      Esc = Ende"
+
+line=$(row 8)
+[ "${line:22:33}" = " 3    7   14   21   33   45     9" ] || fail "row 8 is \"$line\""
+labels=("6  Richtige/S.Z.? => " "5  Richtige+Z.Z.  => " "5  Richtige       => " "4  Richtige       => "
+  "3  Richtige+Z.Z.  => " "3  Richtige       => ")
+for i in 0 1 2 3 4 5; do
+  line=$(row $((13 + i)))
+  want="${labels[$i]}       1"
+  [ "${line:27:29}" = "$want" ] || fail "row $((13 + i)) is \"${line:27:29}\", expected \"$want\""
+done
+line=$(row 20)
+[ "${line:2:23}" = "          7 Quellzahlen" ] || fail "counters: \"$line\""
+[ "${line:29:18}" = "Spiele           7" ] || fail "counters: \"$line\""
+[ "${line:52:23}" = " Zielzahlen           1" ] || fail "counters: \"$line\""
+
+keys Escape
+wait_for "3. Normal Lotto Gewinnermittlung seit es Lotto gibt"
+keys Escape
+wait_for "1. Normal Lotto Zahlen auswerten"
+keys Escape
+wait_for " Hauptmenü "
+keys Escape
+wait_for " Vorauswahl - Menü "
+keys Escape
+wait_ended
+
+[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+[ -f "$WORK/NORMAL/E2E.Z6" ] || fail "the game-number file is gone after Esc at the deletion offer"
+[ "$(wc -l <"$WORK/szahlen.dat")" -eq $((lines_before + 1)) ] || fail "szahlen.dat did not grow by one line"
+last=$(tail -c 18 "$WORK/szahlen.dat" | od -An -c | tr -s ' \n' ' ')
+want=$(printf '* 3 714213345 9*\r\n' | od -An -c | tr -s ' \n' ' ')
+[ "$last" = "$want" ] || fail "the last archive line is \"$last\", expected \"$want\""
+echo "PASS"
