@@ -1,0 +1,129 @@
+#include "determine/determination_screen.h"
+
+#include "determine/game_files.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "program.h"
+#include "screen/fields.h"
+#include "screen/frame.h"
+#include "screen/menu_key.h"
+#include "screen/printer_check.h"
+#include "screen/text.h"
+
+namespace {
+
+// Counters to 0, no save file, the frame with both titles.
+void StartVisit(Program& program, std::string_view title, DeterminationVisit& visit) {
+  if (visit.printJobOpen) program.printer->EndJob();
+  const int numberCount = visit.numberCount;
+  visit = DeterminationVisit{};
+  visit.numberCount = numberCount;
+  DrawScreenFrame(program);
+  CentreText(program, 5, program.colours.title, title);
+  CentreText(program, 6, program.colours.title, program.systemName);
+}
+
+// Asks the source for a combination, counts and shows it; false when the user
+// left during the entry.
+bool NextCombination(Program& program, std::string_view title, DeterminationVisit& visit,
+                     const CombinationSource& source) {
+  const Produced produced = source(program, visit);
+  if (produced == Produced::kCancelled) return false;
+  if (produced == Produced::kFirstAgain) {
+    const Combination first = visit.combination;
+    StartVisit(program, title, visit);
+    visit.combination = first;
+  }
+  ++visit.combinationCounter;
+  ShowCombination(program, visit.combination, 0);
+  return true;
+}
+
+// "S": the save dialogue at the first "S" of the visit, then one line appended;
+// false when the dialogue was left with Esc.
+bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod& method) {
+  if (visit.saveFile.empty()) {
+    ShowInfoLines(program, program.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
+                  Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
+    const ColourScheme& colours = program.colours;
+    std::string path =
+        SaveDialogue(program, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
+                     method.defaultFileName, "Z" + std::to_string(visit.numberCount));
+    if (path == kCancelledText) return false;
+    visit.saveFile = std::move(path);
+  }
+  AppendCombination(visit.saveFile, visit.combination);
+  ++visit.savedCounter;
+  return true;
+}
+
+// "D": the printer check, then one printed line when the printer is ready
+// and the key at the message was not Esc.
+void Print(Program& program, DeterminationVisit& visit) {
+  if (!CheckPrinter(program, kSwitchOnPrinterLine, program.lastKey)) return;
+  ++visit.printedCounter;
+  visit.printJobOpen = true;
+  PrintCombination(program, visit.printedCounter, visit.combination);
+}
+
+bool IsKey(char key, char letter) { return key == letter || key == letter - 'a' + 'A'; }
+
+}  // namespace
+
+void DeterminationScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
+                         const CombinationSource& source) {
+  DeterminationVisit visit;
+  visit.numberCount = numberCount;
+  StartVisit(program, title, visit);
+  bool staying = NextCombination(program, title, visit, source);
+  while (staying) {
+    ShowInfoLines(program, program.colours.infoText,
+                  " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
+    ShowStatusRow(program, visit);
+    program.lastKey = static_cast<char>(program.console.ReadKey());
+    if (program.lastKey == kEscKey) break;
+    if (IsKey(program.lastKey, 's')) {
+      staying = Save(program, visit, method);
+      continue;
+    }
+    if (IsKey(program.lastKey, 'd')) {
+      Print(program, visit);
+      // The key read at the printer message counts as the screen's key.
+      if (program.lastKey == kEscKey) staying = !method.leaveOnEscAtPrinterMessage;
+    }
+    if (program.lastKey == ' ') staying = NextCombination(program, title, visit, source);
+  }
+  if (visit.printJobOpen) program.printer->EndJob();
+}
+
+void ShowStatusRow(Program& program, const DeterminationVisit& visit) {
+  const ColourScheme& colours = program.colours;
+  CentreText(program, 20, colours.text, std::string(53, ' '));
+  WriteAt(program, 32, 20, colours.text, "Kombination Nr");
+  WriteNumber(program, 46, 20, colours.numbers, visit.combinationCounter, 6);
+  WriteNumber(program, 2, 20, colours.numbers, visit.savedCounter, 5);
+  WriteAt(program, 7, 20, colours.text, " = Gespeichert");
+  WriteAt(program, 62, 20, colours.text, "Gedruckt =");
+  WriteNumber(program, 72, 20, colours.numbers, visit.printedCounter, 5);
+}
+
+void ShowCombination(Program& program, const Combination& combination, int markedPosition) {
+  const int count = combination.count;
+  const int firstColumn = 39 - (5 * count) / 4;
+  const int firstRowCount = count / 2;
+  for (int position = 1; position <= count; ++position) {
+    const bool firstRow = position <= firstRowCount;
+    const int column = firstColumn + 5 * (firstRow ? position - 1 : position - 1 - firstRowCount);
+    const int colour = position == markedPosition ? program.colours.text + 64 : program.colours.numbers;
+    WriteNumber(program, column, firstRow ? 9 : 11, colour, combination.at(position), 5);
+  }
+}
+
+void AppendCombination(std::string_view path, const Combination& combination) {
+  AppendToFile(path, GameNumberLine(combination));
+}
+
+void PrintCombination(Program& program, std::uint16_t printedCounter, const Combination& combination) {
+  program.printer->Write(PrintedLine(printedCounter, combination));
+}

@@ -1,0 +1,45 @@
+#include "determine/number_entry.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "program.h"
+#include "screen/fields.h"
+#include "screen/frame.h"
+#include "screen/text.h"
+
+namespace {
+
+bool StandsBefore(const Combination& combination, int position, int value) {
+  for (int earlier = 1; earlier < position; ++earlier) {
+    if (combination.at(earlier) == value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Produced NumberEntry(Program& program, DeterminationVisit& visit, Combination& presets) {
+  const ColourScheme& colours = program.colours;
+  ShowStatusRow(program, visit);
+  ShowCombination(program, presets, 1);
+  for (int position = 1; position <= presets.count; ++position) {
+    ShowInfoLines(program, colours.infoText, Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die"),
+                  "voreingestellten Zahlen mit Return     Esc  =  Ende");
+    for (;;) {
+      const int value = NumberField(program, 37, 10, 2, colours.text, colours.numbers, 1, 49,
+                                    static_cast<std::int16_t>(presets.at(position)));
+      if (value == 0) return Produced::kCancelled;
+      if (!StandsBefore(presets, position, value)) {
+        presets.at(position) = static_cast<std::uint8_t>(value);
+        break;
+      }
+      ShowInfoLines(program, colours.infoText, "Eine Zahl kann nicht doppelt eingegeben werden",
+                    "Bitte geben Sie eine andere Zahl ein !     Esc  =  Ende");
+    }
+    ShowCombination(program, presets, position + 1);
+  }
+  WriteAt(program, 36, 10, colours.text, std::string(8, ' '));
+  visit.combination = presets;
+  return Produced::kNext;
+}

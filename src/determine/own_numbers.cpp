@@ -1,0 +1,19 @@
+#include "determine/own_numbers.h"
+
+#include "determine/number_entry.h"
+#include "program.h"
+
+namespace {
+
+constexpr DeterminationMethod kOwnNumbersMethod{"Eigeneza", true};
+
+}  // namespace
+
+void OwnNumbers(Program& program, std::string_view title, int numberCount) {
+  Combination presets;
+  presets.count = numberCount;
+  for (int position = 1; position <= numberCount; ++position)
+    presets.at(position) = static_cast<std::uint8_t>(position);
+  DeterminationScreen(program, title, numberCount, kOwnNumbersMethod,
+                      [&](Program& p, DeterminationVisit& visit) { return NumberEntry(p, visit, presets); });
+}

@@ -1,0 +1,8 @@
+// Own numbers: the user types each combination, starting from the presets 1..k.
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+void OwnNumbers(Program& program, std::string_view title, int numberCount);

@@ -1,0 +1,8 @@
+// The menus of the VEW systems and of the Vollsysteme: each entry sets the
+// system's name and opens the method menu with the system's number count.
+#pragma once
+
+struct Program;
+
+void VewSystemMenu(Program& program);
+void VollsystemMenu(Program& program);
