@@ -244,9 +244,9 @@ INSTANTIATE_TEST_SUITE_P(BothDays, ShellDay,
                                            DayCase{'2', "Mittwochs Lotto", kDefaults, 4, 5}));
 
 TEST_F(Shell, EscLeavesOneLevelAndTheDrawDayMenuIsReset) {
-  // Saturday, the three work areas (each returns; Esc cancels today's draw entry and leaves the statistics
-  // menu), Esc to the draw-day menu.
-  EXPECT_FALSE(RunProgram(std::string(" 112") + kEsc + "3" + kEsc + kEsc));
+  // Saturday, the three work areas (each returns; Esc leaves the kind menu, cancels today's draw entry and
+  // leaves the statistics menu), Esc to the draw-day menu.
+  EXPECT_FALSE(RunProgram(std::string(" 11") + kEsc + "2" + kEsc + "3" + kEsc + kEsc));
   EXPECT_EQ(backend.beeps, 0);
   ExpectDrawDayMenu();
   EXPECT_EQ(program.drawDay.caption, std::string(17, ' '));
