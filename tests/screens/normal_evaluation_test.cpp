@@ -14,6 +14,7 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "support/archive_fill.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr char kMenuTitle[] = " Normal  Lotto auswerten ";
 constexpr char kTodayTitle[] = " Normal Lotto Gewinnermittlung heute ";
 constexpr char kSinceTitle[] = " Normal Lotto Gewinnermittlung seit es Lotto gibt ";
 
-using Numbers = std::array<int, 7>;  // Z1..Z6 and ZZ
 using Line = std::array<int, 6>;
 
 // The value right-aligned in width places.
@@ -51,17 +51,12 @@ class NormalEvaluation : public ScreenTest {
   void Saturday() { program.drawDay.caption = kSaturdayCaption; }
   void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
 
-  static void Set(DrawValues& draw, const Numbers& numbers) {
+  static void Set(DrawValues& draw, const Draw& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);
   }
 
-  void Archive(const std::vector<Numbers>& draws) {
-    program.archive = DrawArchive{};
-    for (std::size_t k = 0; k < draws.size(); ++k) {
-      for (int field = 0; field < 7; ++field) {
-        program.archive.at(field, static_cast<int>(k) + 1) = static_cast<std::uint8_t>(draws[k][field]);
-      }
-    }
+  void Archive(const std::vector<Draw>& draws) {
+    FillArchive(program.archive, draws);
     program.drawCount = static_cast<std::uint16_t>(draws.size());
   }
 
@@ -200,9 +195,9 @@ TEST_F(NormalEvaluation, WednesdayTodayComparesEachLineWithBothDraws) {
 }
 
 TEST_F(NormalEvaluation, SinceLottoComparesEachLineWithEveryDrawOfTheRange) {
-  std::vector<Numbers> draws;
+  std::vector<Draw> draws;
   for (int k = 1; k <= 10; ++k) {
-    draws.push_back(k % 2 == 1 ? Numbers{1, 2, 3, 4, 5, 6, 7} : Numbers{11, 12, 13, 14, 15, 16, 17});
+    draws.push_back(k % 2 == 1 ? Draw{1, 2, 3, 4, 5, 6, 7} : Draw{11, 12, 13, 14, 15, 16, 17});
   }
   Archive(draws);
   GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {1, 2, 3, 4, 5, 7}, {40, 41, 42, 43, 44, 45}});
@@ -248,9 +243,9 @@ TEST_F(NormalEvaluation, EscInTheChooserOrTheRangeFields) {
 }
 
 TEST_F(NormalEvaluation, CompareTodayWithTheArchive) {
-  std::vector<Numbers> draws;
+  std::vector<Draw> draws;
   for (int k = 1; k <= 10; ++k) {
-    draws.push_back(k % 2 == 1 ? Numbers{1, 2, 3, 4, 5, 6, 7} : Numbers{11, 12, 13, 14, 15, 16, 17});
+    draws.push_back(k % 2 == 1 ? Draw{1, 2, 3, 4, 5, 6, 7} : Draw{11, 12, 13, 14, 15, 16, 17});
   }
   Archive(draws);
   struct CompareCase {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "evaluate/target_draws.h"
+#include "support/archive_fill.h"
 
 namespace {
 
@@ -128,17 +129,8 @@ TEST(ClassifyAgainstTargetsTest, EqualsTheCountingRuleDrawByDraw) {
 
 TEST(ClassifyAgainstTargetsTest, TakesTheArchivedDrawsOfTheRange) {
   DrawArchive archive;
-  const std::array<std::array<int, 7>, 4> draws = {{
-      {1, 2, 3, 4, 5, 6, 7},
-      {1, 2, 3, 4, 5, 9, 6},
-      {1, 2, 3, 10, 11, 12, 0},
-      {40, 41, 42, 43, 44, 45, 46},
-  }};
-  for (int slot = 1; slot <= 4; ++slot) {
-    for (int field = 0; field < 7; ++field) {
-      archive.at(field, slot) = static_cast<std::uint8_t>(draws[static_cast<std::size_t>(slot - 1)][field]);
-    }
-  }
+  FillArchive(archive,
+              {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 9, 6}, {1, 2, 3, 10, 11, 12, 0}, {40, 41, 42, 43, 44, 45, 46}});
   TargetDraws targets;
   AddArchivedDraws(targets, archive, 2, 3);
   ASSERT_EQ(targets.count, 2);
