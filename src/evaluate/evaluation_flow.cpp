@@ -33,11 +33,10 @@ char ReadWholeKey(Program& program) {
 bool EvaluateFile(Program& program, const EvaluationKind& kind, const TextLines& file, const TargetDraws& targets,
                   bool sinceLotto, bool countLines, WinCounts& wins, EvaluationCounters& counters) {
   std::array<int, kMaxLineNumbers> numbers{};
-  const std::span<int> line(numbers.data(), static_cast<std::size_t>(kind.numberCount));
+  const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
+  const std::span<int> line(numbers.data(), numberCount);
   for (const std::string& text : file.lines) {
     ReadGameLine(text, line);
-    // Counted first: the games bound every win counter, so no counter can
-    // overflow unnoticed.
     if (countLines) {
       AddToCounter(counters.sources, 1);
       AddToCounter(counters.games,

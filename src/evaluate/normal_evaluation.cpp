@@ -81,6 +81,16 @@ void DrawNormalMenu(Program& program, const EvaluationKind& kind) {
 }  // namespace
 
 void RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension) {
-  const EvaluationKind kind{title, extension, kNormalTexts, 6, 1, false, false, true, EvaluateNormalLine};
+  const EvaluationKind kind{
+      .menuTitle = title,
+      .extension = extension,
+      .texts = kNormalTexts,
+      .numberCount = 6,
+      .gamesPerLine = 1,
+      .passPerDraw = false,
+      .countersFromStart = false,
+      .checkEachLine = true,
+      .evaluateLine = EvaluateNormalLine,
+  };
   RunEvaluationMenu(program, kind, kEntries, DrawNormalMenu);
 }
