@@ -1,6 +1,9 @@
 #include "evaluate/vew_menu.h"
 
-#include "program.h"
+#include "evaluate/system_evaluation_menu.h"
+#include "evaluate/vew_evaluation.h"
+#include "systems/system_catalogue.h"
 
-// Placeholder until the VEW evaluation is built.
-void RunVewMenu(Program& program, std::string_view) { program.lastKey = ' '; }
+void RunVewMenu(Program& program, std::string_view title) {
+  RunSystemEvaluationMenu(program, title, kVewSystems, '1', '9', RunVewEvaluation);
+}
