@@ -1,6 +1,9 @@
 #include "evaluate/vollsystem_menu.h"
 
-#include "program.h"
+#include "evaluate/system_evaluation_menu.h"
+#include "evaluate/vollsystem_evaluation.h"
+#include "systems/system_catalogue.h"
 
-// Placeholder until the Vollsystem evaluation is built.
-void RunVollsystemMenu(Program& program, std::string_view) { program.lastKey = ' '; }
+void RunVollsystemMenu(Program& program, std::string_view title) {
+  RunSystemEvaluationMenu(program, title, kVollsysteme, '0', '9', RunVollsystemEvaluation);
+}
