@@ -1,0 +1,76 @@
+# Saturday, "Lotto auswerten": enter a draw without saving it, then evaluate a
+# VEW 609 file "heute" against the shipped tab609.vew; the result table shows
+# what the file's twelve games per line win, the counters three lines of
+# twelve games, and Esc climbs back to the end with exit code 0.
+source "$(dirname "$0")/lib.sh" "$@"
+
+# The only file of VEW\ against the draw 3 7 14 21 33 45, ZZ 9: all six and
+# ZZ; five and ZZ in another order; nothing.
+rm -f "$WORK"/VEW/*
+printf '%s\r\n' '* 3 714213345 9 1 2*' '*45332114 7 9101112*' '* 1 2 4 5 6 8101112*' >"$WORK/VEW/E2E.Z9"
+archive_before=$(cksum <"$WORK/szahlen.dat")
+
+start_kugelfix
+wait_for "Taste  =  Weiter"
+keys x
+wait_for " Vorauswahl - Menü "
+keys 1
+wait_for " Hauptmenü "
+keys 2
+wait_for " Bitte geben Sie die Samstags Zahlen ein "
+for number in 3 7 14 21 33 45; do
+  keys "$number" Enter
+done
+wait_for " Z.Zahl "
+keys 9 Enter
+wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
+keys x
+wait_for "2. V E W  Systeme Zahlen auswerten"
+keys 2
+wait_for "1. V E W  System 609 auswerten"
+keys 1
+wait_for "2. Vew Gewinnermittlung seit es Lotto gibt"
+line=$(row 20)
+[ "${line:2:16}" = "  9 Systemzahlen" ] || fail "sub-menu row 20: \"$line\""
+[ "${line:60:17}" = " Systemspiele  12" ] || fail "sub-menu row 20: \"$line\""
+keys 1
+wait_for "E2E.Z9"
+keys Enter
+wait_for "L = Löschen      Taste = Weiter      Esc = Ende"
+
+[[ "$(row 6)" == *"Vew - 609"* ]] || fail "row 6 is \"$(row 6)\""
+line=$(row 8)
+[ "${line:22:33}" = " 3    7   14   21   33   45     9" ] || fail "row 8 is \"$line\""
+# Line 1: game 1 is the six drawn numbers, nine games hold four of them, two
+# games three and ZZ. Line 2: one game five and ZZ, three four, six three and
+# ZZ, one three.
+labels=("6  Richtige/S.Z.? => " "5  Richtige+Z.Z.  => " "5  Richtige       => " "4  Richtige       => "
+  "3  Richtige+Z.Z.  => " "3  Richtige       => ")
+counts=(1 1 0 12 8 1)
+for i in 0 1 2 3 4 5; do
+  line=$(row $((13 + i)))
+  want=$(printf '%s%8d' "${labels[$i]}" "${counts[$i]}")
+  [ "${line:27:29}" = "$want" ] || fail "row $((13 + i)) is \"${line:27:29}\", expected \"$want\""
+done
+line=$(row 20)
+[ "${line:2:23}" = "          3 Quellzahlen" ] || fail "counters: \"$line\""
+[ "${line:29:18}" = "Spiele          36" ] || fail "counters: \"$line\""
+[ "${line:52:23}" = " Zielzahlen           1" ] || fail "counters: \"$line\""
+
+keys Escape
+wait_for "2. Vew Gewinnermittlung seit es Lotto gibt"
+keys Escape
+wait_for "9. V E W  System 712 auswerten"
+keys Escape
+wait_for "2. V E W  Systeme Zahlen auswerten"
+keys Escape
+wait_for " Hauptmenü "
+keys Escape
+wait_for " Vorauswahl - Menü "
+keys Escape
+wait_ended
+
+[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+[ -f "$WORK/VEW/E2E.Z9" ] || fail "the game-number file is gone after Esc at the deletion offer"
+[ "$(cksum <"$WORK/szahlen.dat")" = "$archive_before" ] || fail "szahlen.dat changed although the draw was not saved"
+echo "PASS"

@@ -1,0 +1,277 @@
+// The VEW and Vollsystem evaluation on the scripted console: both system
+// menus, the sub-menus with the system's size, the error screens of a faulty
+// table, "heute" on Wednesday (two passes) and "seit es Lotto gibt" on
+// Saturday, and Esc while evaluating.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "evaluate/vew_menu.h"
+#include "evaluate/vollsystem_menu.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "support/screen_test.h"
+
+namespace {
+
+constexpr char kEsc[] = "\x1B";
+constexpr char kReturn[] = "\r";
+constexpr char kVewTitle[] = " V E W  Systeme auswerten ";
+constexpr char kVollTitle[] = " Vollsysteme auswerten ";
+
+using Numbers = std::array<int, 7>;  // Z1..Z6 and ZZ
+
+std::string Field(long long value, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%*lld", width, value);
+  return text;
+}
+
+class SystemEvaluation : public ScreenTest {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
+    program.colours = {6, 3, 14, 4, 0, 5, 2};
+    program.drawDay.caption = kSaturdayCaption;
+  }
+
+  void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
+
+  static void Set(DrawValues& draw, const Numbers& numbers) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);
+  }
+  void Archive(const std::vector<Numbers>& draws) {
+    for (std::size_t k = 0; k < draws.size(); ++k) {
+      for (int field = 0; field < 7; ++field) {
+        program.archive.at(field, static_cast<int>(k) + 1) = static_cast<std::uint8_t>(draws[k][field]);
+      }
+    }
+    program.drawCount = static_cast<std::uint16_t>(draws.size());
+  }
+
+  // A game-number file as the determination writes it, in VEW\ or VOLL\.
+  void GameFile(const std::string& path, const std::vector<std::vector<int>>& lines) {
+    std::string bytes;
+    for (const std::vector<int>& line : lines) {
+      bytes += "*";
+      for (int n : line) bytes += Field(n, 2);
+      bytes += "*\r\n";
+    }
+    directory.WriteFile(path, bytes);
+  }
+
+  bool RunVew(const std::string& keys) {
+    program.gameDirectory = "VEW\\";
+    backend.Type(keys);
+    return RunUntilScriptEnd([&] { RunVewMenu(program, kVewTitle); });
+  }
+  bool RunVoll(const std::string& keys) {
+    program.gameDirectory = "VOLL\\";
+    backend.Type(keys);
+    return RunUntilScriptEnd([&] { RunVollsystemMenu(program, kVollTitle); });
+  }
+
+  std::string CentredAt(int row, const std::string& text) const {
+    return TextAt(40 - static_cast<int>(text.size()) / 2, row, static_cast<int>(text.size()));
+  }
+  void ExpectCentred(int row, const std::string& text, int colour) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(CentredAt(row, text), text);
+    EXPECT_EQ(ColourAt(40 - static_cast<int>(text.size()) / 2, row).fg, colour);
+  }
+  void ExpectTable(const std::vector<long long>& counts) {
+    const int column = program.drawDay.IsSaturday() ? 49 : 48;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      SCOPED_TRACE(13 + static_cast<int>(i));
+      EXPECT_EQ(TextAt(column, 13 + static_cast<int>(i), 8), Field(counts[i], 8));
+    }
+  }
+  void ExpectCounters(long long sources, long long games, long long targets) {
+    EXPECT_EQ(TextAt(3, 20, 23), Field(sources, 11) + " Quellzahlen");
+    EXPECT_EQ(TextAt(30, 20, 18), "Spiele" + Field(games, 12));
+    EXPECT_EQ(TextAt(53, 20, 23), " Zielzahlen " + Field(targets, 11));
+  }
+  static std::string ChosenPath(const std::string& path) { return WorkingDirectory() + "\\" + path; }
+};
+
+TEST_F(SystemEvaluation, VewMenuListsTheNineSystems) {
+  EXPECT_TRUE(RunVew(""));
+  ExpectCentred(5, kVewTitle, program.colours.title);
+  const std::vector<std::pair<int, std::string>> entries = {
+      {8, "1. V E W  System 609 auswerten"},  {9, "2. V E W  System 610 auswerten"},
+      {10, "3. V E W  System 612 auswerten"}, {11, "4. V E W  System 616 auswerten"},
+      {12, "5. V E W  System 622 auswerten"}, {13, "6. V E W  System 626 auswerten"},
+      {15, "7. V E W  System 710 auswerten"}, {16, "8. V E W  System 711 auswerten"},
+      {17, "9. V E W  System 712 auswerten"}};
+  for (const auto& [row, text] : entries) ExpectCentred(row, text, program.colours.menuText);
+  EXPECT_EQ(TextAt(2, 14, 78), std::string(78, ' '));
+  ExpectCentred(22, " Bitte eine Auswahl treffen ", program.colours.infoText);
+  ExpectCentred(23, " Esc = Ende ", program.colours.infoText);
+
+  program.lastKey = 'x';
+  EXPECT_FALSE(RunVew(kEsc));
+  EXPECT_EQ(program.lastKey, ' ');
+}
+
+TEST_F(SystemEvaluation, VewSubMenuShowsTheSystemsSize) {
+  struct SizeCase {
+    char key;
+    std::string table, heading, name, numbers, games;
+  };
+  const std::vector<SizeCase> cases = {
+      {'1', "tab609.vew", " V E W  System 609 auswerten ", "Vew - 609", "  9", " 12"},
+      {'6', "tab626.vew", " V E W  System 626 auswerten ", "Vew - 626", " 26", "130"},
+      {'9', "tab712.vew", " V E W  System 712 auswerten ", "Vew - 712", " 12", "132"},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.heading);
+    directory.CopyDataFile(c.table);
+    EXPECT_TRUE(RunVew(std::string(1, c.key)));
+    EXPECT_EQ(program.systemName, c.name);
+    EXPECT_TRUE(backend.tones.empty());  // a correct table: no error screen
+    ExpectCentred(5, c.heading, program.colours.title);
+    ExpectCentred(10, "1. Vew Gewinnermittlung heute             ", program.colours.menuText);
+    ExpectCentred(14, "2. Vew Gewinnermittlung seit es Lotto gibt", program.colours.menuText);
+    EXPECT_EQ(TextAt(3, 20, 16), c.numbers + " Systemzahlen");
+    EXPECT_EQ(ColourAt(3, 20).fg, program.colours.numbers);
+    EXPECT_EQ(ColourAt(6, 20).fg, program.colours.text);
+    EXPECT_EQ(TextAt(61, 20, 17), " Systemspiele " + c.games);
+    EXPECT_EQ(ColourAt(61, 20).fg, program.colours.text);
+    EXPECT_EQ(ColourAt(75, 20).fg, program.colours.numbers);
+    ExpectCentred(22, " Bitte eine Auswahl treffen ", program.colours.infoText);
+    ExpectCentred(23, " Esc = Ende ", program.colours.infoText);
+    // Esc: back to the system menu.
+    EXPECT_TRUE(RunVew(std::string(1, c.key) + kEsc));
+    ExpectCentred(5, kVewTitle, program.colours.title);
+  }
+}
+
+TEST_F(SystemEvaluation, EachFaultyTableColumnHasItsErrorScreenInTurn) {
+  // Column 3 has a seventh 1, column 11 only five.
+  directory.WriteFile("tab609.vew",
+                      "111111110000\n111110001110\n111001111100\n101101101101\n101011011011\n"
+                      "100110110111\n011010111101\n011101010111\n010111101011\n");
+  for (int column : {3, 11}) {
+    SCOPED_TRACE(column);
+    backend.tones.clear();
+    EXPECT_TRUE(RunVew(column == 3 ? "1" : "1x"));
+    const std::string number = std::to_string(column);
+    ExpectCentred(8, " Fehler in der Tabelle tab609.vew", program.colours.title);
+    ExpectCentred(10, "Spalten Nr " + number, program.colours.title);
+    ExpectCentred(13, " Vergleichen Sie bitte die Spalte " + number + " aus der Datei tab609.vew",
+                  program.colours.text);
+    ExpectCentred(14, " mit dem Schema, des entsprechenden V E W Systems, aus dem bei jeder ", program.colours.text);
+    ExpectCentred(15, Cp437(" Lotto Annahmestelle erhältlichen System - Heft "), program.colours.text);
+    ExpectCentred(22, " Taste = Weiter ", program.colours.infoText);
+    ASSERT_EQ(backend.tones.size(), column == 3 ? 1u : 2u);
+    EXPECT_EQ(backend.tones.back().hertz, 500);
+  }
+  // After the last error screen the sub-menu, with the table as it is.
+  EXPECT_TRUE(RunVew("1xx"));
+  ExpectCentred(5, " V E W  System 609 auswerten ", program.colours.title);
+  EXPECT_EQ(program.lastKey, 'x');
+}
+
+TEST_F(SystemEvaluation, VewWednesdayTodayEvaluatesTheFileOncePerDraw) {
+  Wednesday();
+  directory.CopyDataFile("tab609.vew");
+  Set(program.todaysDraw.a, {5, 10, 20, 25, 30, 40, 15});
+  Set(program.todaysDraw.b, {1, 2, 3, 4, 5, 7, 6});
+  // Line 1 wins with draw A only, line 2 with draw B only: each one game
+  // with five hits and ZZ, two with five, six with four and three with three.
+  GameFile("VEW/TIPP.Z9", {{10, 20, 30, 40, 5, 15, 25, 35, 45}, {1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  EXPECT_TRUE(RunVew(std::string("11") + kReturn));
+
+  ExpectCentred(5, " Vew Gewinnermittlung heute ", program.colours.title);
+  ExpectCentred(6, "Vew - 609", program.colours.title);
+  EXPECT_EQ(TextAt(4, 8, 33), "A =    5  10  20  25  30  40   15");
+  EXPECT_EQ(TextAt(44, 8, 33), "B =    1   2   3   4   5   7    6");
+  ExpectCentred(10, ChosenPath("VEW\\TIPP.Z9"), program.colours.text);
+  ExpectCentred(11, " folgendes gewonnen ", program.colours.text);
+  ExpectTable({0, 2, 4, 12, 6});
+  // The second pass, against draw B, counts neither lines nor games.
+  ExpectCounters(2, 24, 2);
+  ExpectCentred(22, "Auswertung fertig     Datei " + ChosenPath("VEW\\TIPP.Z9") + Cp437(" löschen ? "),
+                program.colours.infoText);
+}
+
+TEST_F(SystemEvaluation, VewSaturdaySinceLottoEvaluatesEveryDrawOfTheRange) {
+  directory.CopyDataFile("tab609.vew");
+  Archive({{1, 2, 3, 4, 5, 6, 7}, {5, 10, 20, 25, 30, 40, 15}, {1, 2, 3, 4, 5, 7, 6}, {11, 12, 13, 14, 15, 16, 0}});
+  GameFile("VEW/TIPP.Z9", {{10, 20, 30, 40, 5, 15, 25, 35, 45}, {1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  EXPECT_TRUE(RunVew(std::string("12") + kReturn + "2" + kReturn + kReturn));
+
+  ExpectCentred(5, " Vew Gewinnermittlung seit es Lotto gibt ", program.colours.title);
+  EXPECT_EQ(TextAt(4, 8, 19), "Wenn Sie ab Ziehung");
+  ExpectCentred(9, ChosenPath("VEW\\TIPP.Z9"), program.colours.text);
+  ExpectTable({0, 2, 4, 12, 6, 0});
+  ExpectCounters(2, 2 * 12 * 3, 3);
+}
+
+TEST_F(SystemEvaluation, EscDuringAnEvaluationGoesBackToTheSystemMenu) {
+  directory.CopyDataFile("tab609.vew");
+  Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
+  Archive({{1, 2, 3, 4, 5, 6, 7}});
+  GameFile("VEW/TIPP.Z9", {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  GameFile("VOLL/TIPP.Z7", {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}});
+  for (const std::string& run : {std::string("1") + kReturn, std::string("2") + kReturn + kReturn + kReturn}) {
+    SCOPED_TRACE(run);
+    EXPECT_TRUE(RunVew("1" + run + kEsc));
+    ExpectCentred(5, kVewTitle, program.colours.title);
+    EXPECT_TRUE(RunVoll("1" + run + kEsc));
+    ExpectCentred(5, kVollTitle, program.colours.title);
+  }
+  EXPECT_TRUE(std::filesystem::exists(directory.Path() / "VEW" / "TIPP.Z9"));
+  EXPECT_TRUE(std::filesystem::exists(directory.Path() / "VOLL" / "TIPP.Z7"));
+}
+
+TEST_F(SystemEvaluation, VollsystemMenuListsTheTenSystemsAndZeroChoosesTheTenth) {
+  EXPECT_TRUE(RunVoll(""));
+  ExpectCentred(5, kVollTitle, program.colours.title);
+  for (int i = 0; i < 10; ++i) {
+    const std::string key = std::to_string((i + 1) % 10);
+    const std::string system = (i < 3 ? "00" : "0") + std::to_string(7 + i);
+    ExpectCentred(8 + i, key + ". Vollsystem " + system + " auswerten", program.colours.menuText);
+  }
+
+  EXPECT_TRUE(RunVoll("0"));
+  EXPECT_EQ(program.systemName, "Vollsystem 016");
+  ExpectCentred(5, " Vollsystem 016 auswerten ", program.colours.title);
+  ExpectCentred(10, "1. Vollsystem Gewinnermittlung heute             ", program.colours.menuText);
+  ExpectCentred(14, "2. Vollsystem Gewinnermittlung seit es Lotto gibt", program.colours.menuText);
+  EXPECT_EQ(TextAt(3, 20, 16), " 16 Systemzahlen");
+  EXPECT_EQ(TextAt(19, 20, 60), std::string(60, ' '));  // no count of games
+  ExpectCentred(22, " Bitte eine Auswahl treffen ", program.colours.infoText);
+}
+
+TEST_F(SystemEvaluation, VollsystemWednesdayTodayAddsTheRowsOfBothDraws) {
+  Wednesday();
+  // Draw A: all six and ZZ among the seven numbers; draw B: four and ZZ.
+  Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
+  Set(program.todaysDraw.b, {1, 2, 3, 4, 10, 11, 7});
+  GameFile("VOLL/TIPP.Z7", {{1, 2, 3, 4, 5, 6, 7}, {20, 21, 22, 23, 24, 25, 26}});
+  EXPECT_TRUE(RunVoll(std::string("11") + kReturn));
+
+  ExpectCentred(5, " Vollsystem Gewinnermittlung heute ", program.colours.title);
+  ExpectCentred(6, "Vollsystem 007", program.colours.title);
+  ExpectCentred(11, " folgendes Gewonnen ", program.colours.text);
+  ExpectTable({1, 6, 0, 3, 4});
+  ExpectCounters(2, 14, 2);
+}
+
+TEST_F(SystemEvaluation, VollsystemSaturdaySinceLotto) {
+  Archive({{1, 2, 3, 8, 9, 10, 7}, {1, 2, 3, 4, 8, 9, 0}, {1, 2, 20, 21, 22, 23, 3}});
+  GameFile("VOLL/TIPP.Z7", {{1, 2, 3, 4, 5, 6, 7}});
+  EXPECT_TRUE(RunVoll(std::string("12") + kReturn + kReturn + kReturn));
+
+  ExpectCentred(5, " Vollsystem Gewinnermittlung seit es Lotto gibt ", program.colours.title);
+  // Three hits and ZZ: 3 and 1; four hits without ZZ: 3 and 4; two hits: nothing.
+  ExpectTable({0, 0, 0, 3, 3, 5});
+  ExpectCounters(1, 21, 3);
+}
+
+}  // namespace
