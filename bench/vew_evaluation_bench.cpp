@@ -117,7 +117,9 @@ bool EvaluatePerCell(Program& program, const VewTable& table, int gameCount, Win
   return true;
 }
 
+// The results of both, compared when both ran.
 WinCounts popcountWins, perCellWins;
+bool popcountRan = false;
 
 template <typename Evaluate>
 void RunFile(benchmark::State& state, WinCounts& result, Evaluate evaluate) {
@@ -148,15 +150,19 @@ void BM_EvaluateVewLine(benchmark::State& state) {
   RunFile(state, popcountWins, [](Program& program, const Workload& w, WinCounts& wins, const std::vector<int>& line) {
     return EvaluateVewLine(program, w.table, kSystem.gameCount, wins, line, w.targets);
   });
+  popcountRan = true;
 }
-BENCHMARK(BM_EvaluateVewLine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EvaluateVewLine)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PerCellReference(benchmark::State& state) {
   RunFile(state, perCellWins, [](Program& program, const Workload& w, WinCounts& wins, const std::vector<int>& line) {
     return EvaluatePerCell(program, w.table, kSystem.gameCount, wins, line, w.targets, true);
   });
-  if (perCellWins.six != popcountWins.six || perCellWins.four != popcountWins.four ||
-      perCellWins.three != popcountWins.three || perCellWins.threePlusZZ != popcountWins.threePlusZZ) {
+  const auto same = [](const WinCounts& a, const WinCounts& b) {
+    return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
+           a.threePlusZZ == b.threePlusZZ && a.three == b.three;
+  };
+  if (popcountRan && !same(perCellWins, popcountWins)) {
     state.SkipWithError("the two evaluations differ");
   }
 }
