@@ -29,9 +29,12 @@ int main(int argc, char** argv) {
   try {
     RunKugelfix(program);
   } catch (const RuntimeError& error) {
+    // The message goes under the screen, from column 1 of the row that every
+    // screen leaves empty: the screen stays whole above it, no frame line is
+    // overwritten by it.
+    console.GoTo(1, kScreenRows);
     console.Present();
     terminal.Restore();
-    if (console.CursorColumn() != 1) std::fputc('\n', stderr);  // never behind the screen's last text
     if (!error.message.empty()) std::fprintf(stderr, "%s\n", error.message.c_str());
     std::fprintf(stderr, "Runtime error %d at %s\n", error.code, error.place.c_str());
     return error.code;

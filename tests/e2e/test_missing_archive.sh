@@ -1,5 +1,6 @@
 # Without the Saturday archive the program ends at once with "Runtime error 2"
-# and exit code 2, the message left visible.
+# and exit code 2, the message left visible under the start screen: on a line
+# of its own, the frame's bottom edge whole above it.
 source "$(dirname "$0")/lib.sh" "$@"
 
 find "$WORK" -maxdepth 1 -iname szahlen.dat -delete
@@ -9,4 +10,8 @@ start_kugelfix
 wait_ended
 wait_for "Runtime error 2"
 [ "$(exit_status)" = 2 ] || fail "exit code $(exit_status), expected 2"
+at=$(screen | grep -n -F "Runtime error 2" | cut -d: -f1)
+[[ "$(row "$at")" == "Runtime error 2 at "* ]] || fail "the message does not start in column 1: \"$(row "$at")\""
+edge="╚$(printf '═%.0s' {1..78})╝"
+[ "$(row $((at - 1)))" = "$edge" ] || fail "above the message: \"$(row $((at - 1)))\", expected the frame's bottom edge"
 echo "PASS"
