@@ -21,7 +21,7 @@ bool IsNameKey(int key) {
 
 // The typed entry of both number fields: "=>" blinking in the marker colour,
 // the typed digits steady in the digit colour from column + 3, filled up with
-// blanks to the width. key is the first key when the caller has read it
+// blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
 std::int16_t EnterNumber(Program& program, int column, int row, int width, int markerColour, int digitColour,
                          std::int16_t low, std::int16_t high, std::optional<std::uint8_t> key) {
@@ -29,6 +29,7 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
   std::string digits;
   for (;;) {
     WriteAt(program, column, row, markerColour + kMarkerBlink, "=>");
+    program.console.SetForeground(digitColour);  // also what Esc leaves set
     if (key == kEscKey) return 0;
     if (key && IsDigit(*key)) {
       if (digits.size() < places) digits += static_cast<char>(*key);

@@ -171,6 +171,30 @@ TEST_F(Fields, NumberFieldTakesTheDefaultOrATypedValueInRange) {
   }
 }
 
+TEST_F(Fields, EscLeavesTheDigitColourSteady) {
+  const struct {
+    const char* name;
+    bool search;
+    std::string keys;
+  } cases[] = {
+      {"NumberField, Esc at once", false, kEsc},
+      {"NumberField, Esc after a digit", false, "4" + kEsc},
+      {"NumberField, Esc after a refusal", false, "67\r" + kEsc},
+      {"SearchNumberField, Esc at once", true, kEsc},
+      {"SearchNumberField, Esc after digits", true, "12" + kEsc},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    backend.Type(c.keys);
+    const std::int16_t value = c.search ? SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
+                                        : NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(console.Foreground(), kDigits);
+    EXPECT_FALSE(console.Blinking());
+  }
+}
+
 TEST_F(Fields, FourDigitNumberFieldForDrawNumbers) {
   const struct {
     const char* name;
