@@ -47,8 +47,20 @@ std::string FindEntry(const std::string& dir, std::string_view part) {
   return found;
 }
 
+// A missing folder on the way to a file is "path not found" (3), as DOS tells
+// it apart from a missing file (2); this system says "no such entry" to both.
+int DosErrorOf(int error, std::string_view dosName) {
+  if (error != ENOENT) return DosErrorFromErrno(error);
+  const std::string path = ResolvePath(dosName);
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return kFileNotFound;
+  struct stat st {};
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? kFileNotFound : kPathNotFound;
+}
+
 [[noreturn]] void Fail(std::string_view what, std::string_view name) {
-  throw RuntimeError{DosErrorFromErrno(errno), std::string(what) + " " + std::string(name)};
+  throw RuntimeError{DosErrorOf(errno, name), std::string(what) + " " + std::string(name)};
 }
 
 // Writes all bytes; false (errno set) when a write fails.

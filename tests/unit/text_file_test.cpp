@@ -43,12 +43,38 @@ TEST_F(TextFileTest, ReadsLinesByDosRules) {
   }
 }
 
-TEST_F(TextFileTest, MissingFileIsFileNotFound) {
-  try {
-    ReadTextFile("fehlt.dat");
-    ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.code, kFileNotFound);
+// A missing file is "file not found" (2); a missing folder on the way to it is
+// "path not found" (3), for reading, creating and appending alike.
+TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
+  std::filesystem::create_directory("VEW");
+  const struct {
+    const char* name;
+    int code;
+  } cases[] = {
+      {"fehlt.dat", kFileNotFound},
+      {"vew\\fehlt.z9", kFileNotFound},
+      {"NORMAL\\fehlt.z6", kPathNotFound},
+      {"NORMAL\\UNTER\\fehlt.z6", kPathNotFound},
+  };
+  const struct {
+    const char* what;
+    void (*operation)(std::string_view name);
+  } operations[] = {
+      {"read", [](std::string_view name) { ReadTextFile(name); }},
+      {"append", [](std::string_view name) { AppendToFile(name, "x\r\n"); }},
+      {"create", [](std::string_view name) { CreateEmptyFile(name); }},
+  };
+  for (const auto& operation : operations) {
+    for (const auto& c : cases) {
+      if (std::string_view(operation.what) == "create" && c.code == kFileNotFound) continue;  // creating makes it
+      SCOPED_TRACE(std::string(operation.what) + " " + c.name);
+      try {
+        operation.operation(c.name);
+        ADD_FAILURE() << "no error";
+      } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code, c.code);
+      }
+    }
   }
 }
 
