@@ -134,6 +134,9 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
   const bool present = DirectoryExists(directory);
   std::vector<std::string> names;
   if (present) names = ListFiles(directory, extension);
+  // Listed in upper case, so in the order of the upper-case names ("abc.z6" before "ZZZ.Z6").
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
   if (names.size() > kMaxListed) names.resize(kMaxListed);
   const int count = static_cast<int>(names.size());
   if (!present) {

@@ -265,6 +265,15 @@ TEST_F(GameFiles, ChooserListsNamesInUpperCaseAndReturnsAFileThatOpens) {
   EXPECT_EQ(TextAt(34, 14, 8), "EIGEN.Z6");
   const std::string chosen = Choose("\r");
   EXPECT_EQ(ReadTextFile(chosen).lines, std::vector<std::string>{"* 3 714213345*"});
+
+  // In name order as listed: EIGEN.Z6 before ZUFALLSZ.Z6, whatever case the files have.
+  AddFiles({"ZUFALLSZ.Z6"});
+  try {
+    Choose("");
+  } catch (const ScriptEnd&) {
+  }
+  EXPECT_EQ(TextAt(34, 13, 8), "EIGEN.Z6");
+  EXPECT_EQ(TextAt(34, 14, 11), "ZUFALLSZ.Z6");
 }
 
 TEST_F(GameFiles, ChooserServesTheFirst196Files) {
