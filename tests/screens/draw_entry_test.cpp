@@ -84,6 +84,8 @@ TEST_F(DrawEntry, FormShowsLabelsAndFieldsRowByRowAndOnlyAfterTheFieldAbove) {
   EXPECT_EQ(TextAt(31, 10, 10), " Zahl 1   ");
   EXPECT_EQ(ColourAt(31, 10), (CellColour{3, 0, false}));
   EXPECT_EQ(TextAt(43, 10, 5), " > 5 ");
+  EXPECT_EQ(ColourAt(44, 10), (CellColour{3, 0, false}));   // the marker in the label colour, steady
+  EXPECT_EQ(ColourAt(46, 10), (CellColour{14, 0, false}));  // the digits in the number colour
   EXPECT_EQ(TextAt(31, 12, 10), " Zahl 3   ");
   EXPECT_EQ(TextAt(31, 13, 17), " Zahl 4   " + std::string("  => 23"));  // asked, default blinking
   EXPECT_TRUE(ColourAt(43, 13).blink);
