@@ -20,13 +20,6 @@ constexpr int kInnerWidth = 77;
 
 constexpr char kWaitLine[] = " Bitte warten      Esc  =  Ende ";
 
-// Reads a key; of an extended key its second code as well.
-char ReadWholeKey(Program& program) {
-  const std::uint8_t key = program.console.ReadKey();
-  if (key == 0 && program.console.KeyPressed()) program.console.ReadKey();
-  return static_cast<char>(key);
-}
-
 // Evaluates every line of the file against the targets and counts it.
 // sinceLotto counts games per target draw; countLines is false in the second
 // pass of a Wednesday "heute" run. False when the user pressed Esc.
@@ -220,6 +213,12 @@ void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters
   WriteNumber(program, 36, 20, colours.numbers, counters.games, 12);
   WriteAt(program, 53, 20, colours.text, " Zielzahlen ");
   WriteNumber(program, 65, 20, colours.numbers, counters.targets, 11);
+}
+
+char ReadWholeKey(Program& program) {
+  const std::uint8_t key = program.console.ReadKey();
+  if (key == 0 && program.console.KeyPressed()) program.console.ReadKey();
+  return static_cast<char>(key);
 }
 
 bool CheckEscape(Program& program) {

@@ -53,7 +53,7 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   AddToCounter(counters.games, counters.targets);
   ShowEvaluationCounters(program, counters);
   ShowInfoLines(program, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
-  program.console.ReadKey();
+  ReadWholeKey(program);
   return false;
 }
 

@@ -284,6 +284,16 @@ TEST_F(NormalEvaluation, CompareTodayWithTheArchive) {
   }
 }
 
+TEST_F(NormalEvaluation, CompareTodayAnExtendedKeyEndsItAsOneKey) {
+  Archive({{1, 2, 3, 4, 5, 6, 7}});
+  Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
+  // An arrow key at " Taste = Ende ": the sub-menu waits for a key of its own
+  // and has not taken the arrow's second code as a refused choice.
+  EXPECT_TRUE(Run(std::string("2") + kReturn + kReturn + std::string("\0H", 2)));
+  ExpectCentred(5, kMenuTitle, program.colours.title);
+  EXPECT_EQ(backend.beeps, 0);
+}
+
 TEST_F(NormalEvaluation, CompareTodayEscInARangeFieldGoesBackToTheSubMenu) {
   Archive({{1, 2, 3, 4, 5, 6, 7}});
   for (const std::string& range : {std::string(kEsc), std::string(kReturn) + kEsc}) {
