@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
   if (!printer) {
-    std::fprintf(stderr, "KUGELFIX_PRINTER=%s: use cups, cups:QUEUE, device:PATH or file:PATH\n", printerSetting);
+    std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n", printerSetting);
     return 1;
   }
   TerminalBackend terminal;

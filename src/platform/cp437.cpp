@@ -93,7 +93,7 @@ std::string Cp437(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
+    char32_t cp = 0xFFFD;  // a broken sequence shows as "?"
     std::size_t n = 1;
     if (b < 0x80) cp = b;
     else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {

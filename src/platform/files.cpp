@@ -90,8 +90,7 @@ std::string ReadBytes(std::string_view dosName) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      errno = error;
-      Fail("read", dosName);
+      throw RuntimeError{error == EIO ? kReadFault : DosErrorOf(error, dosName), "read " + std::string(dosName)};
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));

@@ -7,6 +7,7 @@
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
 constexpr int kAccessDenied = 5;
+constexpr int kReadFault = 100;  // also: the keyboard input ended
 constexpr int kWriteFault = 101;
 constexpr int kRangeError = 201;
 

@@ -16,9 +16,6 @@
 
 namespace {
 
-// DOS "disk read error": the keys ended (input from a file or pipe at its end,
-// or a terminal that is gone).
-constexpr int kDiskReadError = 100;
 // KeyWaiting asks the terminal at most this often; in between it only looks
 // at the keys already decoded.
 constexpr std::int64_t kLookIntervalMs = 2;
@@ -144,7 +141,7 @@ bool TerminalBackend::KeyWaiting() {
 
 std::uint8_t TerminalBackend::NextKey() {
   while (!decoder_.HasKey()) {
-    if (inputEnded_) throw RuntimeError{kDiskReadError, "ReadKey", "Die Tastatureingabe ist zu Ende."};
+    if (inputEnded_) throw RuntimeError{kReadFault, "ReadKey", "Die Tastatureingabe ist zu Ende."};
     const std::int64_t deadline = decoder_.Deadline();
     Look(deadline < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(0, deadline - MonotonicMs())));
   }
