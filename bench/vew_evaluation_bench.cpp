@@ -110,7 +110,7 @@ bool EvaluatePerCell(Program& program, const VewTable& table, int gameCount, Win
       int hits = 0;
       for (std::size_t row : rows) hits += table.cells[row][k];
       const bool holdsZZ = zzRow != 0 && table.cells[zzRow][k] != 0;
-      if (std::int32_t* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
+      if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
       if (poll && CheckEscape(program)) return false;
     }
   }

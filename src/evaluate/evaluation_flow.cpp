@@ -236,9 +236,7 @@ void OfferDeletion(Program& program, std::string_view path) {
   if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
 }
 
-void AddToCounter(std::int32_t& counter, long long amount) {
-  if (amount > std::numeric_limits<std::int32_t>::max() - static_cast<long long>(counter)) {
-    throw RuntimeError{kRangeError, "EvaluationCounters"};
-  }
-  counter = static_cast<std::int32_t>(counter + amount);
+void AddToCounter(GameCount& counter, long long amount) {
+  if (amount > std::numeric_limits<GameCount>::max() - counter) throw RuntimeError{kRangeError, "EvaluationCounters"};
+  counter += amount;
 }

@@ -18,9 +18,9 @@ struct Program;
 
 // The three counters of the counters line.
 struct EvaluationCounters {
-  std::int32_t sources = 0;  // "Quellzahlen": number sets read
-  std::int32_t games = 0;    // "Spiele": games compared
-  std::int32_t targets = 0;  // "Zielzahlen": draws each number set is compared with
+  GameCount sources = 0;  // "Quellzahlen": number sets read
+  GameCount games = 0;    // "Spiele": games compared
+  GameCount targets = 0;  // "Zielzahlen": draws each number set is compared with
 };
 
 // The most numbers one line of a game-number file holds.
@@ -117,5 +117,5 @@ bool CheckEscape(Program& program);
 // the file at the path.
 void OfferDeletion(Program& program, std::string_view path);
 
-// Adds to a counter; a sum beyond 32 bits ends the program with the range error.
-void AddToCounter(std::int32_t& counter, long long amount);
+// Adds to a counter; a sum beyond its range ends the program with the range error.
+void AddToCounter(GameCount& counter, long long amount);

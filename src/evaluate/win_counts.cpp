@@ -11,7 +11,7 @@ namespace {
 
 struct WinRow {
   std::string_view label;
-  std::int32_t WinCounts::*count;
+  GameCount WinCounts::*count;
 };
 
 constexpr WinRow kWednesdayRows[] = {
@@ -30,7 +30,7 @@ constexpr WinRow kSaturdayRows[] = {
 
 void ClearWinCounts(WinCounts& wins) { wins = WinCounts{}; }
 
-std::int32_t* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ) {
+GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ) {
   switch (hits) {
     case 6:
       return &wins.six;
@@ -49,7 +49,7 @@ void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const 
   int hits = 0;
   for (int number : game) hits += std::count(draw.begin(), draw.end(), number) == 1 ? 1 : 0;
   const bool holdsZZ = zz != 0 && std::count(game.begin(), game.end(), zz) == 1;
-  if (std::int32_t* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
+  if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
 }
 
 void ShowWinTable(Program& program, const WinCounts& wins) {

@@ -7,14 +7,19 @@
 
 struct Program;
 
+// A count of games: 64 bits, so that no evaluation of valid files, however
+// long, can overflow it (a Vollsystem 016 file passes 2^31 games after about
+// 90 lines against 3000 draws).
+using GameCount = std::int64_t;
+
 // One counter per win class; Wednesday has no threePlusZZ.
 struct WinCounts {
-  std::int32_t six = 0;
-  std::int32_t fivePlusZZ = 0;
-  std::int32_t five = 0;
-  std::int32_t four = 0;
-  std::int32_t threePlusZZ = 0;
-  std::int32_t three = 0;
+  GameCount six = 0;
+  GameCount fivePlusZZ = 0;
+  GameCount five = 0;
+  GameCount four = 0;
+  GameCount threePlusZZ = 0;
+  GameCount three = 0;
 };
 
 // Six numbers of a game or a draw as read from a file: 1..49 in valid data,
@@ -26,7 +31,7 @@ void ClearWinCounts(WinCounts& wins);
 
 // The counter of a game with that many hits, holding ZZ or not; none below
 // three hits.
-std::int32_t* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ);
+GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ);
 
 // Adds 1 to the class of the game against the draw. A game number is a hit
 // when it equals exactly one of the drawn numbers; the game holds ZZ when

@@ -41,3 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadGameLineTest, ::testing::ValuesIn(kLineCases
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+// A long valid evaluation passes 2^31 games (Vollsystem 016 against 3000
+// draws after about 90 lines); the counters must keep counting exactly.
+TEST(EvaluationCounterTest, CountsPastThirtyTwoBits) {
+  GameCount games = 0;
+  const long long perLine = 8008LL * 3000;
+  for (int line = 0; line < 100; ++line) AddToCounter(games, perLine);
+  EXPECT_EQ(games, 100 * perLine);
+  EXPECT_GT(games, GameCount{1} << 31);
+}

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Counter = std::int32_t WinCounts::*;
+using Counter = GameCount WinCounts::*;
 constexpr Counter kClasses[] = {&WinCounts::six,  &WinCounts::fivePlusZZ,  &WinCounts::five,
                                 &WinCounts::four, &WinCounts::threePlusZZ, &WinCounts::three};
 

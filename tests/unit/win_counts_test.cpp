@@ -13,7 +13,7 @@
 
 namespace {
 
-using Counter = std::int32_t WinCounts::*;
+using Counter = GameCount WinCounts::*;
 
 struct ClassCase {
   std::string name;
@@ -49,7 +49,7 @@ const std::vector<ClassCase> kClassCases = {
 };
 
 // The classes as one array, for comparing whole results.
-std::array<std::int32_t, 6> Classes(const WinCounts& w) {
+std::array<GameCount, 6> Classes(const WinCounts& w) {
   return {w.six, w.fivePlusZZ, w.five, w.four, w.threePlusZZ, w.three};
 }
 
@@ -75,9 +75,9 @@ TEST(ClassifyGameTest, AddsToWhatIsCountedAndClearStartsAgain) {
   ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, kDraw, 7);
   ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, kDraw, 7);
   ClassifyGame(wins, true, {1, 2, 3, 8, 9, 7}, kDraw, 7);
-  EXPECT_EQ(Classes(wins), (std::array<std::int32_t, 6>{2, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(Classes(wins), (std::array<GameCount, 6>{2, 0, 0, 0, 1, 0}));
   ClearWinCounts(wins);
-  EXPECT_EQ(Classes(wins), (std::array<std::int32_t, 6>{}));
+  EXPECT_EQ(Classes(wins), (std::array<GameCount, 6>{}));
 }
 
 // The bit-set evaluation of a range must give exactly what the counting rule
@@ -137,7 +137,7 @@ TEST(ClassifyAgainstTargetsTest, TakesTheArchivedDrawsOfTheRange) {
   WinCounts wins;
   ClassifyAgainstTargets(wins, true, {1, 2, 3, 4, 5, 6}, targets);
   // Draw 2: five hits and ZZ 6; draw 3: three hits, ZZ 0; draws 1 and 4 are outside.
-  EXPECT_EQ(Classes(wins), (std::array<std::int32_t, 6>{0, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(Classes(wins), (std::array<GameCount, 6>{0, 1, 0, 0, 0, 1}));
 }
 
 }  // namespace
