@@ -1,6 +1,7 @@
 #include "stats/frequency_count.h"
 
 #include "archive/draw_files.h"
+#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
@@ -36,6 +37,6 @@ void CountNumbers(Program& program, std::string_view title) {
     CentreText(program, 9, program.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
     ShowCountGrid(program, table);
     ShowInfoLines(program, program.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"), "Esc = Ende");
-    program.lastKey = static_cast<char>(program.console.ReadKey());
+    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
@@ -48,6 +49,6 @@ void ShowNumberRanges(Program& program, std::string_view title) {
       WriteAt(program, 50, row, colours.text, Cp437(std::string("   =   Größte ") + position + " Zahl"));
     }
     ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
-    program.lastKey = static_cast<char>(program.console.ReadKey());
+    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

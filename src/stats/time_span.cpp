@@ -4,6 +4,7 @@
 #include <string>
 
 #include "archive/draw_files.h"
+#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/fields.h"
@@ -50,6 +51,6 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                              : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
     ShowCountGrid(program, table);
     ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey = static_cast<char>(program.console.ReadKey());
+    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -291,6 +291,31 @@ TEST_F(Statistics, ScreensLeaveOnEscAndStartAgainOnOtherKeys) {
   }
 }
 
+// An arrow key under the result is one key press: the next cycle's first
+// field offers its default again, so Return takes it.
+TEST_F(Statistics, AnExtendedKeyUnderTheResultAsksAgainWithTheDefault) {
+  const std::string up = std::string(1, '\0') + "\x48";  // Up: 0, then 72 ('H')
+  const struct {
+    const char* name;
+    std::function<void(Program&)> screen;
+    std::string keys;
+    int column;
+    std::string field;
+  } cases[] = {
+      {"count", [](Program& p) { CountNumbers(p, "x"); }, "\r\r" + up, 30, "=> 1   "},
+      {"ranges", [](Program& p) { ShowNumberRanges(p, "x"); }, "\r\r" + up, 30, "=> 1   "},
+      {"span", [](Program& p) { ShowTimeSpan(p, "x"); }, "\r" + up, 28, "=> 9   "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseDay(kWednesdayCaption, kSpan);
+    ASSERT_FALSE(Returned([&] { c.screen(program); }, c.keys));
+    EXPECT_EQ(TextAt(c.column, 7, 7), c.field);
+    EXPECT_EQ(TextAt(2, 12, 78), std::string(78, ' '));
+    EXPECT_EQ(program.lastKey, 0);
+  }
+}
+
 TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
   UseDay(kWednesdayCaption, kSpan);
   const struct {
