@@ -1,6 +1,7 @@
 #include "determine/determination_screen.h"
 
 #include "determine/game_files.h"
+#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -81,7 +82,7 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
     ShowInfoLines(program, program.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
     ShowStatusRow(program, visit);
-    program.lastKey = static_cast<char>(program.console.ReadKey());
+    program.lastKey = ReadWholeKey(program);  // an extended key is one key: Delete's second code is no "S"
     if (program.lastKey == kEscKey) break;
     if (IsKey(program.lastKey, 's')) {
       staying = Save(program, visit, method);

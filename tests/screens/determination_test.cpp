@@ -228,6 +228,22 @@ TEST_F(Determination, OtherKeysChangeNothing) {
   EXPECT_TRUE(NormalFolderEmpty());
 }
 
+TEST_F(Determination, ExtendedKeysAreOneKeyAndChangeNothing) {
+  // Delete's second code is 'S', F10's 'D', Down's 'P': none of them saves or prints.
+  for (const std::uint8_t scanCode : {83, 68, 80}) {
+    SCOPED_TRACE(static_cast<int>(scanCode));
+    calls = 0;
+    printer.readyCalls = 0;
+    backend.Extended(scanCode);
+    EXPECT_TRUE(RunScreen("", kLeaving));
+    EXPECT_EQ(calls, 1u);
+    EXPECT_EQ(printer.readyCalls, 0);
+    EXPECT_EQ(StatusRow(), Status(0, 1, 0));
+    EXPECT_EQ(Centred(22, kScreenInfo), kScreenInfo);
+    EXPECT_TRUE(NormalFolderEmpty());
+  }
+}
+
 TEST_F(Determination, WalkAtItsEndStartsTheScreenAfresh) {
   // The third request answers that the walk starts again.
   EXPECT_TRUE(RunScreen("S\rD  S\r", kWaiting, {{3, 7, 14, 21, 33, 45}, {1, 2, 3, 4, 5, 6}, {3, 7, 14, 21, 33, 45}},
