@@ -215,17 +215,6 @@ void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters
   WriteNumber(program, 65, 20, colours.numbers, counters.targets, 11);
 }
 
-char ReadWholeKey(Program& program) {
-  const std::uint8_t key = program.console.ReadKey();
-  if (key == 0 && program.console.KeyPressed()) program.console.ReadKey();
-  return static_cast<char>(key);
-}
-
-bool CheckEscape(Program& program) {
-  if (!program.console.KeyPressed()) return false;
-  return ReadWholeKey(program) == kEscKey;
-}
-
 void OfferDeletion(Program& program, std::string_view path) {
   const std::string_view question = "Auswertung fertig     Datei ";
   const std::string answer = Cp437(" löschen ? ");

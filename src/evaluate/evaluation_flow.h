@@ -105,14 +105,6 @@ void ReadGameLine(std::string_view line, std::span<int> numbers);
 // The counters line on row 20.
 void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters);
 
-// Waits for a key and gives it; of an extended key the second code is read
-// as well, so that one key press is one key.
-char ReadWholeKey(Program& program);
-
-// Whether the user pressed Esc; any other waiting key is read and dropped.
-// Never waits.
-bool CheckEscape(Program& program);
-
 // The closing question; the answer stays in lastKey, and "l" or "L" erases
 // the file at the path.
 void OfferDeletion(Program& program, std::string_view path);

@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
+#include "screen/menu_key.h"
 #include "screen/text.h"
 
 namespace {

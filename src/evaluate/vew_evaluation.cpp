@@ -5,6 +5,7 @@
 #include "evaluate/evaluation_flow.h"
 #include "evaluate/system_evaluation_menu.h"
 #include "program.h"
+#include "screen/menu_key.h"
 #include "screen/text.h"
 #include "systems/system_catalogue.h"
 

@@ -1,4 +1,4 @@
-// The key choice of every menu.
+// The key choice of every menu, and the plain key reads the screens share.
 #pragma once
 
 struct Program;
@@ -10,3 +10,11 @@ inline constexpr char kEscKey = 27;
 // Returns the digit, or 'e' for Esc (a typed letter e is refused like any
 // other key). An extended key is judged code by code.
 char MenuKey(Program& program, char low, char high);
+
+// Waits for a key and gives it; of an extended key the second code is read
+// as well (and 0 given), so that one key press is one key.
+char ReadWholeKey(Program& program);
+
+// Whether the user pressed Esc; any other waiting key is read and dropped.
+// Never waits.
+bool CheckEscape(Program& program);

@@ -9,9 +9,8 @@ bool CheckPrinter(Program& program, std::string_view secondLine, char& key) {
   Printer& printer = *program.printer;
   if (printer.Ready()) return true;
   ShowInfoLines(program, program.colours.title, "Drucker nicht bereit oder kein Papier mehr vorhanden !", secondLine);
-  key = static_cast<char>(program.console.ReadKey());
   // An extended key is one key press: its second code must not count as a
   // key of the screen (F10's is 'D', Delete's 'S').
-  if (key == 0) program.console.ReadKey();
+  key = ReadWholeKey(program);
   return key != kEscKey && printer.Ready();
 }

@@ -1,7 +1,6 @@
 #include "stats/frequency_count.h"
 
 #include "archive/draw_files.h"
-#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"

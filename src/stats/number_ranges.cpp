@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"

@@ -11,18 +11,6 @@ namespace {
 constexpr char kLineEnd[] = "\r\n";
 constexpr char kPaperHeader[] = "     Ziehung Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ";
 
-// Reads a key typed while printing; true for Esc. The second code of an
-// extended key is dropped with it, so it never counts as Esc.
-bool EscTyped(Program& program) {
-  if (!program.console.KeyPressed()) return false;
-  const std::uint8_t key = program.console.ReadKey();
-  if (key == 0) {
-    program.console.ReadKey();
-    return false;
-  }
-  return key == kEscKey;
-}
-
 }  // namespace
 
 bool PrintDraws(Program& program, int from, int to) {
@@ -30,7 +18,7 @@ bool PrintDraws(Program& program, int from, int to) {
   printer.Write(std::string(kLineEnd) + kLineEnd + kPaperHeader + kLineEnd + kLineEnd);
   for (int draw = from; draw <= to; ++draw) {
     printer.Write(RightAligned(draw, 15) + DrawValuesText(program.archive, draw) + kLineEnd);
-    if (EscTyped(program)) return true;
+    if (CheckEscape(program)) return true;  // an extended key never counts as Esc
   }
   return false;
 }

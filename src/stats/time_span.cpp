@@ -4,7 +4,6 @@
 #include <string>
 
 #include "archive/draw_files.h"
-#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/fields.h"
