@@ -71,20 +71,6 @@ void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday)
   program.frequencies = CountFrequencies(program.archive, 1, drawCount);
 }
 
-std::optional<int> ConvertField(std::string_view field) {
-  std::size_t i = 0;
-  while (i < field.size() && field[i] == ' ') ++i;
-  const bool negative = i < field.size() && field[i] == '-';
-  if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
-  if (i == field.size()) return std::nullopt;
-  int value = 0;
-  for (; i < field.size(); ++i) {
-    if (field[i] < '0' || field[i] > '9') return std::nullopt;
-    value = value * 10 + (field[i] - '0');
-  }
-  return negative ? -value : value;
-}
-
 FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw) {
   FrequencyTable table;
   for (int k = 1; k <= kNumbers; ++k) table.at(k) = {0, static_cast<std::uint8_t>(k)};

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "archive/draw_archive.h"
@@ -19,10 +18,6 @@ std::uint16_t CountDrawLines(std::string_view fileName);
 // kMaxDraws lines stops the program with the range error and a message naming
 // the file and the line; the file itself is never changed.
 void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday);
-
-// A fixed-width field of a text file converted as a decimal number after
-// leading blanks, an optional sign allowed; nothing when it is not a number.
-std::optional<int> ConvertField(std::string_view field);
 
 // Entry k := (count 0, number k), then every draw of firstDraw..lastDraw adds
 // one to each of its six numbers and to its ZZ unless that is 0. A loaded

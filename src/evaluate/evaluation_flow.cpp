@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "archive/draw_files.h"
 #include "determine/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"

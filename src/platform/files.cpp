@@ -245,3 +245,17 @@ std::string WorkingDirectory() {
   std::replace(dir.begin(), dir.end(), '/', '\\');
   return dir;
 }
+
+std::optional<int> ConvertField(std::string_view field) {
+  std::size_t i = 0;
+  while (i < field.size() && field[i] == ' ') ++i;
+  const bool negative = i < field.size() && field[i] == '-';
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) ++i;
+  if (i == field.size()) return std::nullopt;
+  int value = 0;
+  for (; i < field.size(); ++i) {
+    if (field[i] < '0' || field[i] > '9') return std::nullopt;
+    value = value * 10 + (field[i] - '0');
+  }
+  return negative ? -value : value;
+}

@@ -4,6 +4,7 @@
 // throws RuntimeError with the DOS error number.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ struct TextLines {
   std::vector<std::string> lines;
 };
 TextLines ReadTextFile(std::string_view dosName);
+
+// A fixed-width field of a text file converted as a decimal number after
+// leading blanks, an optional sign allowed; nothing when it is not a number.
+std::optional<int> ConvertField(std::string_view field);
 
 bool FileExists(std::string_view dosName);
 bool DirectoryExists(std::string_view dosName);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "archive/draw_files.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "program.h"

@@ -197,26 +197,6 @@ TEST(CountFrequencies, CountsTheGivenRangeOfDraws) {
   EXPECT_EQ(CountSum(CountFrequencies(archive, 3, 2)), 0);
 }
 
-TEST(ConvertField, ReadsTwoCharacterNumbersAfterLeadingBlanks) {
-  const struct {
-    const char* field;
-    std::optional<int> value;
-  } cases[] = {
-      {" 3", 3},
-      {"14", 14},
-      {"03", 3},
-      {"+5", 5},
-      {"-1", -1},
-      {"3 ", std::nullopt},
-      {"  ", std::nullopt},
-      {"", std::nullopt},
-      {"a1", std::nullopt},
-      {"1a", std::nullopt},
-      {" -", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ConvertField(c.field), c.value) << '"' << c.field << '"';
-}
-
 TEST_F(DrawFilesTest, RefusesBadLinesWithAMessageAndLeavesTheFileAlone) {
   const struct {
     bool saturday;

@@ -135,3 +135,23 @@ TEST_F(TextFileTest, FailedReplaceLeavesTheOldContent) {
 }
 
 }  // namespace
+
+TEST(ConvertField, ReadsTwoCharacterNumbersAfterLeadingBlanks) {
+  const struct {
+    const char* field;
+    std::optional<int> value;
+  } cases[] = {
+      {" 3", 3},
+      {"14", 14},
+      {"03", 3},
+      {"+5", 5},
+      {"-1", -1},
+      {"3 ", std::nullopt},
+      {"  ", std::nullopt},
+      {"", std::nullopt},
+      {"a1", std::nullopt},
+      {"1a", std::nullopt},
+      {" -", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ConvertField(c.field), c.value) << '"' << c.field << '"';
+}
