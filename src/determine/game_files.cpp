@@ -90,7 +90,8 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
-      program.console.ReadKey();
+      ShowInfoLines(program, program.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
+      ReadWholeKey(program);
       program.lastKey = kEscKey;
       BlankRows(program, left, top, top + 6, 26);
       return cancelled;

@@ -157,6 +157,9 @@ TEST_F(GameFiles, MissingDirectoryIsReportedAndGivesEsc) {
   EXPECT_EQ(TextAt(29, 16, 24), "      Verzeichnis       ");
   EXPECT_EQ(TextAt(29, 17, 24), "        Normal\\         ");
   EXPECT_EQ(TextAt(29, 18, 24), "         fehlt          ");
+  // The info lines no longer ask for a file name while the key is awaited.
+  EXPECT_EQ(TextAt(22, 22, 37), " Die Zahlen werden nicht gespeichert ");
+  EXPECT_EQ(TextAt(32, 23, 16), " Taste = Weiter ");
   EXPECT_EQ(Save("\r "), kEsc);
   EXPECT_EQ(program.lastKey, kEsc[0]);
   EXPECT_TRUE(BlankArea(28, 13, 19, 26));
