@@ -1,7 +1,6 @@
 #include "determine/determination_screen.h"
 
 #include "determine/game_files.h"
-#include "evaluate/evaluation_flow.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
