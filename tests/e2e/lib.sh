@@ -69,3 +69,27 @@ wait_ended() {
 }
 
 exit_status() { cat "$ROOT/status"; }
+
+# Starts the program and opens the main menu of the Saturday draw day.
+open_saturday_main_menu() {
+  start_kugelfix "$@"
+  wait_for "Taste  =  Weiter"
+  keys x
+  wait_for " Vorauswahl - Menü "
+  keys 1
+  wait_for " Hauptmenü "
+}
+
+# From the main menu: enters today's Saturday draw (six numbers, then ZZ)
+# and waits for the question whether to save it.
+enter_saturday_draw() {
+  keys 2
+  wait_for " Bitte geben Sie die Samstags Zahlen ein "
+  local number
+  for number in "${@:1:6}"; do
+    keys "$number" Enter
+  done
+  wait_for " Z.Zahl "
+  keys "$7" Enter
+  wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
+}

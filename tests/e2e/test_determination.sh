@@ -5,12 +5,7 @@ source "$(dirname "$0")/lib.sh" "$@"
 
 [ -z "$(find "$WORK/NORMAL" -iname 'zufallsz.z6')" ] || fail "ZUFALLSZ.Z6 exists before the test"
 
-start_kugelfix
-wait_for "Taste  =  Weiter"
-keys x
-wait_for " Vorauswahl - Menü "
-keys 1
-wait_for " Hauptmenü "
+open_saturday_main_menu
 keys 1
 wait_for "1. Normal Lotto Zahlen ermitteln"
 keys 1

@@ -11,20 +11,8 @@ printf '%s\r\n' '* 3 714213345*' '* 3 7142133 9*' '* 3 7142133 1*' '* 3 71421 1 
   '* 3 714 9 1 2*' '* 3 714 1 2 4*' '* 1 2 4 5 6 8*' >"$WORK/NORMAL/E2E.Z6"
 lines_before=$(wc -l <"$WORK/szahlen.dat")
 
-start_kugelfix
-wait_for "Taste  =  Weiter"
-keys x
-wait_for " Vorauswahl - Menü "
-keys 1
-wait_for " Hauptmenü "
-keys 2
-wait_for " Bitte geben Sie die Samstags Zahlen ein "
-for number in 3 7 14 21 33 45; do
-  keys "$number" Enter
-done
-wait_for " Z.Zahl "
-keys 9 Enter
-wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
+open_saturday_main_menu
+enter_saturday_draw 3 7 14 21 33 45 9
 keys S
 wait_for "1. Normal Lotto Zahlen auswerten"
 keys 1

@@ -15,12 +15,7 @@ expected=$(awk '{
 }' "$WORK/szahlen.dat" | { read -r n a b c d e f z; printf '%4d%8d%7d%7d%7d%7d%7d%8d' "$n" "$a" "$b" "$c" "$d" "$e" "$f" "$z"; })
 [ -n "$expected" ] || fail "the demo archive holds no 7"
 
-start_kugelfix
-wait_for "Taste  =  Weiter"
-keys x
-wait_for " Vorauswahl - Menü "
-keys 1
-wait_for " Hauptmenü "
+open_saturday_main_menu
 keys 3
 wait_for " Eingabe - Ausgabe "
 

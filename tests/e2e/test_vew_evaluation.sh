@@ -10,20 +10,8 @@ rm -f "$WORK"/VEW/*
 printf '%s\r\n' '* 3 714213345 9 1 2*' '*45332114 7 9101112*' '* 1 2 4 5 6 8101112*' >"$WORK/VEW/E2E.Z9"
 archive_before=$(cksum <"$WORK/szahlen.dat")
 
-start_kugelfix
-wait_for "Taste  =  Weiter"
-keys x
-wait_for " Vorauswahl - Menü "
-keys 1
-wait_for " Hauptmenü "
-keys 2
-wait_for " Bitte geben Sie die Samstags Zahlen ein "
-for number in 3 7 14 21 33 45; do
-  keys "$number" Enter
-done
-wait_for " Z.Zahl "
-keys 9 Enter
-wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
+open_saturday_main_menu
+enter_saturday_draw 3 7 14 21 33 45 9
 keys x
 wait_for "2. V E W  Systeme Zahlen auswerten"
 keys 2
