@@ -1,6 +1,7 @@
 // The draws of the selected day in memory, and how often each number was drawn.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -46,6 +47,10 @@ struct FrequencyTable {
 // Wednesday's "Ziehung B". Index 0..5 are Z1..Z6, 6 is ZZ.
 struct DrawValues {
   std::array<std::uint16_t, 7> value{};
+
+  // Z1..Z6 are set, as in an archived draw; its ZZ may still be 0 (a
+  // Saturday without additional number).
+  bool HoldsSixNumbers() const { return std::find(value.begin(), value.begin() + kZZ, 0) == value.begin() + kZZ; }
 };
 struct TodaysDraw {
   DrawValues a, b;

@@ -60,9 +60,10 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   CentreText(program, 5, colours.title, title);
   ShowInfoLines(program, colours.infoText, texts.entry, texts.entryEnd);
   DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
-  // A cancelled entry holds zeros; tested first, since defaults of an empty archive are zeros too.
+  // The archived draw accepted as it stands, also a Saturday one without ZZ. Otherwise a 0 is a
+  // cancelled entry, also where the defaults of an empty archive are zeros.
+  if (target.value == defaults.value && defaults.HoldsSixNumbers()) return true;
   if (std::find(target.value.begin(), target.value.end(), 0) != target.value.end()) return false;
-  if (target.value == defaults.value) return true;
   ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
   program.lastKey = static_cast<char>(program.console.ReadKey());
   if (program.lastKey == kEscKey) return false;

@@ -117,6 +117,18 @@ TEST_F(DrawEntry, DefaultsOrTheSameNumbersInAnotherOrderAskNothing) {
   }
 }
 
+TEST_F(DrawEntry, SaturdayDrawWithoutZZIsOfferedAndAcceptedWithReturn) {
+  constexpr Values kWithoutZZ{4, 9, 17, 23, 38, 41, 0};
+  OpenDay(true, {kLatestSaturday, kWithoutZZ});
+  EXPECT_TRUE(Run(ReturnTimes(6)));
+  EXPECT_EQ(TextAt(31, 16, 17), " Z.Zahl     => 0 ");  // the default 0 is shown like any other
+  OpenDay(true, {kLatestSaturday, kWithoutZZ});
+  EXPECT_TRUE(Run(ReturnTimes(7)));
+  EXPECT_TRUE(KindMenuShown());
+  EXPECT_EQ(program.todaysDraw.a.value, kWithoutZZ);
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday) + Line(kWithoutZZ));
+}
+
 TEST_F(DrawEntry, RepeatedNumberIsAskedAgainAlsoForZZ) {
   OpenDay(true, {kLatestSaturday});
   // Z3 repeats Z1, then ZZ repeats Z6 and then Z2.
