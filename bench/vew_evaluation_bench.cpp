@@ -23,6 +23,7 @@
 #include "platform/console.h"
 #include "platform/terminal_backend.h"
 #include "program.h"
+#include "screen/menu_key.h"
 #include "systems/system_catalogue.h"
 
 namespace {
