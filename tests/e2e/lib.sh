@@ -93,3 +93,36 @@ enter_saturday_draw() {
   keys "$7" Enter
   wait_for " Möchten Sie die Zahlen als Samstags Zahlen speichern "
 }
+
+# Checks the Saturday result table, rows 13..18 from column 28: each label
+# followed by its count right-aligned in 8 places. Arguments: the six counts.
+expect_saturday_win_table() {
+  local labels=("6  Richtige/S.Z.? => " "5  Richtige+Z.Z.  => " "5  Richtige       => " "4  Richtige       => "
+    "3  Richtige+Z.Z.  => " "3  Richtige       => ")
+  local counts=("$@") i line want
+  for i in 0 1 2 3 4 5; do
+    line=$(row $((13 + i)))
+    want=$(printf '%s%8d' "${labels[$i]}" "${counts[$i]}")
+    [ "${line:27:29}" = "$want" ] || fail "row $((13 + i)) is \"${line:27:29}\", expected \"$want\""
+  done
+}
+
+# Checks the counters line on row 20. Arguments: sources, games, targets.
+expect_counters() {
+  local line
+  line=$(row 20)
+  [ "${line:2:23}" = "$(printf '%11d Quellzahlen' "$1")" ] || fail "counters: \"$line\""
+  [ "${line:29:18}" = "$(printf 'Spiele%12d' "$2")" ] || fail "counters: \"$line\""
+  [ "${line:52:23}" = "$(printf ' Zielzahlen %11d' "$3")" ] || fail "counters: \"$line\""
+}
+
+# From the main menu: Esc to the draw-day menu and Esc to the end, which must
+# come with exit code 0.
+leave_from_main_menu() {
+  wait_for " Hauptmenü "
+  keys Escape
+  wait_for " Vorauswahl - Menü "
+  keys Escape
+  wait_ended
+  [ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+}

@@ -46,10 +46,5 @@ wait_for "1. Zufällige Zahlen ermitteln"
 keys Escape
 wait_for "1. Normal Lotto Zahlen ermitteln"
 keys Escape
-wait_for " Hauptmenü "
-keys Escape
-wait_for " Vorauswahl - Menü "
-keys Escape
-wait_ended
-[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+leave_from_main_menu
 echo "PASS"

@@ -24,30 +24,15 @@ wait_for "L = Löschen      Taste = Weiter      Esc = Ende"
 
 line=$(row 8)
 [ "${line:22:33}" = " 3    7   14   21   33   45     9" ] || fail "row 8 is \"$line\""
-labels=("6  Richtige/S.Z.? => " "5  Richtige+Z.Z.  => " "5  Richtige       => " "4  Richtige       => "
-  "3  Richtige+Z.Z.  => " "3  Richtige       => ")
-for i in 0 1 2 3 4 5; do
-  line=$(row $((13 + i)))
-  want="${labels[$i]}       1"
-  [ "${line:27:29}" = "$want" ] || fail "row $((13 + i)) is \"${line:27:29}\", expected \"$want\""
-done
-line=$(row 20)
-[ "${line:2:23}" = "          7 Quellzahlen" ] || fail "counters: \"$line\""
-[ "${line:29:18}" = "Spiele           7" ] || fail "counters: \"$line\""
-[ "${line:52:23}" = " Zielzahlen           1" ] || fail "counters: \"$line\""
+expect_saturday_win_table 1 1 1 1 1 1
+expect_counters 7 7 1
 
 keys Escape
 wait_for "3. Normal Lotto Gewinnermittlung seit es Lotto gibt"
 keys Escape
 wait_for "1. Normal Lotto Zahlen auswerten"
 keys Escape
-wait_for " Hauptmenü "
-keys Escape
-wait_for " Vorauswahl - Menü "
-keys Escape
-wait_ended
-
-[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+leave_from_main_menu
 [ -f "$WORK/NORMAL/E2E.Z6" ] || fail "the game-number file is gone after Esc at the deletion offer"
 [ "$(wc -l <"$WORK/szahlen.dat")" -eq $((lines_before + 1)) ] || fail "szahlen.dat did not grow by one line"
 last=$(tail -c 18 "$WORK/szahlen.dat" | od -An -c | tr -s ' \n' ' ')

@@ -42,13 +42,7 @@ keys 1 9  # frame colour 4 -> 5, then save
 keys Escape
 wait_for " Eingabe - Ausgabe "
 keys Escape
-wait_for " Hauptmenü "
-keys Escape
-wait_for " Vorauswahl - Menü "
-keys Escape
-wait_ended
-
-[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+leave_from_main_menu
 saved=$(od -An -c "$WORK/sset.set" | tr -s ' \n' ' ')
 want=$(printf ' 7\r\n14\r\n 7\r\n14\r\n 5\r\n 7\r\n 0\r\n' | od -An -c | tr -s ' \n' ' ')
 [ "$saved" = "$want" ] || fail "sset.set holds \"$saved\", expected \"$want\""

@@ -32,18 +32,8 @@ line=$(row 8)
 # Line 1: game 1 is the six drawn numbers, nine games hold four of them, two
 # games three and ZZ. Line 2: one game five and ZZ, three four, six three and
 # ZZ, one three.
-labels=("6  Richtige/S.Z.? => " "5  Richtige+Z.Z.  => " "5  Richtige       => " "4  Richtige       => "
-  "3  Richtige+Z.Z.  => " "3  Richtige       => ")
-counts=(1 1 0 12 8 1)
-for i in 0 1 2 3 4 5; do
-  line=$(row $((13 + i)))
-  want=$(printf '%s%8d' "${labels[$i]}" "${counts[$i]}")
-  [ "${line:27:29}" = "$want" ] || fail "row $((13 + i)) is \"${line:27:29}\", expected \"$want\""
-done
-line=$(row 20)
-[ "${line:2:23}" = "          3 Quellzahlen" ] || fail "counters: \"$line\""
-[ "${line:29:18}" = "Spiele          36" ] || fail "counters: \"$line\""
-[ "${line:52:23}" = " Zielzahlen           1" ] || fail "counters: \"$line\""
+expect_saturday_win_table 1 1 0 12 8 1
+expect_counters 3 36 1
 
 keys Escape
 wait_for "2. Vew Gewinnermittlung seit es Lotto gibt"
@@ -52,13 +42,7 @@ wait_for "9. V E W  System 712 auswerten"
 keys Escape
 wait_for "2. V E W  Systeme Zahlen auswerten"
 keys Escape
-wait_for " Hauptmenü "
-keys Escape
-wait_for " Vorauswahl - Menü "
-keys Escape
-wait_ended
-
-[ "$(exit_status)" = 0 ] || fail "exit code $(exit_status), expected 0"
+leave_from_main_menu
 [ -f "$WORK/VEW/E2E.Z9" ] || fail "the game-number file is gone after Esc at the deletion offer"
 [ "$(cksum <"$WORK/szahlen.dat")" = "$archive_before" ] || fail "szahlen.dat changed although the draw was not saved"
 echo "PASS"
