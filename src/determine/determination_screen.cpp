@@ -4,6 +4,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/runtime_error.h"
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
@@ -43,7 +44,8 @@ bool NextCombination(Program& program, std::string_view title, DeterminationVisi
 // "S": the save dialogue at the first "S" of the visit, then one line appended;
 // false when the dialogue was left with Esc.
 bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod& method) {
-  if (visit.saveFile.empty()) {
+  const bool firstLine = visit.saveFile.empty();
+  if (firstLine) {
     ShowInfoLines(program, program.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
     const ColourScheme& colours = program.colours;
@@ -53,7 +55,14 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
     if (path == kCancelledText) return false;
     visit.saveFile = std::move(path);
   }
-  AppendCombination(visit.saveFile, visit.combination);
+  try {
+    AppendCombination(visit.saveFile, visit.combination);
+  } catch (const RuntimeError&) {
+    // The dialogue has just made the file (or emptied it): a save that got
+    // nothing into it leaves no empty file behind.
+    if (firstLine) RemoveIfEmpty(visit.saveFile);
+    throw;
+  }
   ++visit.savedCounter;
   return true;
 }
@@ -121,7 +130,7 @@ void ShowCombination(Program& program, const Combination& combination, int marke
 }
 
 void AppendCombination(std::string_view path, const Combination& combination) {
-  AppendToFile(path, GameNumberLine(combination));
+  AppendTextLine(path, GameNumberLine(combination));
 }
 
 void PrintCombination(Program& program, std::uint16_t printedCounter, const Combination& combination) {

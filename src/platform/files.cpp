@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -75,6 +76,90 @@ bool WriteAll(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The ending a file's text needs before a line is appended: a last line
+// without line end gets CR LF, one that ends in a lone CR gets its LF.
+std::string LineEndMissing(std::string_view content) {
+  if (content.empty() || content.back() == '\n') return {};
+  return content.back() == '\r' ? "\n" : "\r\n";
+}
+
+[[noreturn]] void CloseAndFail(int fd, std::string_view what, std::string_view name) {
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  Fail(what, name);
+}
+
+// Whether the program may change the file: a plain file the user has write
+// permission for, with the owner's write bit set (the read-only attribute,
+// which also stops a user who could write anyway, such as root). Sets errno
+// when not.
+bool MayWrite(const std::string& path, const struct stat& st) {
+  if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0) return true;
+  errno = EACCES;
+  return false;
+}
+
+// The folder that holds the file at path.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Syncs the folder holding path, so that a new or renamed entry survives a
+// power loss. Folders that cannot be synced (EINVAL) are taken as they are.
+void SyncFolder(const std::string& path, std::string_view dosName) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) Fail("sync", dosName);
+  if (::fsync(fd) != 0 && errno != EINVAL) CloseAndFail(fd, "sync", dosName);
+  ::close(fd);
+}
+
+// The file a replace must write: a link is followed to its destination (also
+// one that does not exist yet), so that the link stays a link.
+std::string LinkDestination(std::string path, std::string_view dosName) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n < 0) Fail("rewrite", dosName);
+    const std::string destination(target, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    path = destination.front() == '/' || slash == std::string::npos ? destination
+                                                                    : path.substr(0, slash + 1) + destination;
+  }
+  errno = ELOOP;
+  Fail("rewrite", dosName);
+}
+
+// A replace writes NAME.tmp.XXXXXX (six letters or digits) next to NAME.
+constexpr char kTemporaryMark[] = ".tmp.";
+
+// Removes the temporary files a killed run left beside path: those of the
+// name pattern, and NAME.tmp of earlier versions.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);  // npos + 1 is 0
+  const std::string prefix = name + kTemporaryMark;
+  DIR* d = opendir(FolderOf(path).c_str());
+  if (d == nullptr) return;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view entry = e->d_name;
+    const bool ours = entry == name + ".tmp" ||
+                      (entry.size() == prefix.size() + 6 && entry.substr(0, prefix.size()) == prefix &&
+                       std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
+                                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }));
+    if (ours) ::unlinkat(dirfd(d), e->d_name, 0);
+  }
+  closedir(d);
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
 }
 
 // The file's bytes as they stand.
@@ -148,59 +233,73 @@ bool DirectoryExists(std::string_view dosName) {
 
 void CreateEmptyFile(std::string_view dosName) {
   const std::string path = ResolvePath(dosName);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) Fail("rewrite", dosName);
-  if (::close(fd) != 0) Fail("close", dosName);
-}
-
-void AppendToFile(std::string_view dosName, std::string_view bytes) {
-  const std::string path = ResolvePath(dosName);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
-  if (fd < 0) Fail("append", dosName);
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    Fail("append", dosName);
+  if (::fstat(fd, &st) != 0 || (existed && !MayWrite(path, st)) || ::ftruncate(fd, 0) != 0) {
+    CloseAndFail(fd, "rewrite", dosName);
   }
-  const bool written = WriteAll(fd, bytes);
-  int error = errno;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed) return;
-  if (written) error = errno;
-  // Take back what got in, so that no half line stays behind.
-  (void)::truncate(path.c_str(), st.st_size);
-  errno = error;
-  Fail(written ? "close" : "write", dosName);
+  if (::close(fd) != 0) Fail("close", dosName);
+  if (!existed) SyncFolder(path, dosName);
 }
 
 void AppendTextLine(std::string_view dosName, std::string_view line) {
-  std::string content = ReadBytes(dosName);
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) Fail("append", dosName);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !MayWrite(path, st)) CloseAndFail(fd, "append", dosName);
+  // Only the part before a Ctrl-Z counts, and its last byte tells the mending.
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw RuntimeError{kReadFault, "read " + std::string(dosName)};
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
   const std::size_t eof = content.find('\x1A');
-  const bool unended = !content.empty() && content.back() != '\n';
-  if (eof == std::string::npos && !unended) {
-    AppendToFile(dosName, line);
+  if (eof != std::string::npos) {
+    // The Ctrl-Z and what follows it go: the file is replaced whole.
+    ::close(fd);
+    content.resize(eof);
+    ReplaceFile(dosName, content + LineEndMissing(content) + std::string(line));
     return;
   }
-  if (eof != std::string::npos) content.resize(eof);
-  if (!content.empty() && content.back() != '\n') content += "\r\n";
-  ReplaceFile(dosName, content + std::string(line));
+  const std::string bytes = LineEndMissing(content) + std::string(line);
+  if (WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::close(fd) == 0) return;
+  // Take back what got in, so that no half line stays behind.
+  const int error = errno;
+  (void)::ftruncate(fd, st.st_size);
+  ::close(fd);
+  errno = error;
+  Fail("write", dosName);
 }
 
 void ReplaceFile(std::string_view dosName, std::string_view bytes) {
-  const std::string path = ResolvePath(dosName);
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string path = LinkDestination(ResolvePath(dosName), dosName);
+  struct stat st {};
+  const bool existed = ::stat(path.c_str(), &st) == 0;
+  if (existed && !MayWrite(path, st)) Fail("rewrite", dosName);
+  RemoveStaleTemporaries(path);
+  // A name of its own, made anew (never an existing entry or a link).
+  std::string temporary = path + kTemporaryMark + "XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("rewrite", dosName);
-  if (!WriteAll(fd, bytes)) {
+  const mode_t mode = existed ? st.st_mode & 07777 : 0644 & ~CurrentUmask();
+  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
     errno = error;
     Fail("write", dosName);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     errno = error;
@@ -212,10 +311,21 @@ void ReplaceFile(std::string_view dosName, std::string_view bytes) {
     errno = error;
     Fail("rename", dosName);
   }
+  SyncFolder(path, dosName);
 }
 
 void EraseFile(std::string_view dosName) {
-  if (::unlink(ResolvePath(dosName).c_str()) != 0) Fail("erase", dosName);
+  const std::string path = ResolvePath(dosName);
+  struct stat st {};
+  const bool readOnly = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path, st);
+  if (!readOnly && ::unlink(path.c_str()) == 0) return;
+  Fail("erase", dosName);
+}
+
+void RemoveIfEmpty(std::string_view dosName) {
+  const std::string path = ResolvePath(dosName);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
 }
 
 std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view extension) {

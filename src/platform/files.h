@@ -28,19 +28,26 @@ std::optional<int> ConvertField(std::string_view field);
 
 bool FileExists(std::string_view dosName);
 bool DirectoryExists(std::string_view dosName);
+// Writing: a file the user may not write, or whose owner write bit is clear
+// (the read-only attribute), is access denied (5) and stays as it was; so is
+// anything that is not a plain file.
 // Creates the file empty, or empties an existing one.
 void CreateEmptyFile(std::string_view dosName);
-// Appends the bytes as they stand, whole or not at all: after a failed write
-// the file is cut back to its old length.
-void AppendToFile(std::string_view dosName, std::string_view bytes);
 // Appends one line (its line end included) so that ReadTextFile reads it as
-// the file's new last line. A file that holds a Ctrl-Z or whose last line has
-// no line end is mended first: the Ctrl-Z and what follows are cut, the line
-// end is added, and the file is replaced whole together with the new line.
+// the file's new last line, whole or not at all, synced before it returns.
+// The ending is mended first: a last line without line end gets CR LF, a
+// lone CR at the end gets its LF; a Ctrl-Z and what follows it are cut, and
+// then the file is replaced whole together with the new line.
 void AppendTextLine(std::string_view dosName, std::string_view line);
-// Replaces the file's content whole or not at all (temporary file, then rename).
+// Replaces the file's content whole or not at all: a temporary file of its
+// own beside it, synced, renamed over it, the folder synced. A link is
+// followed, its destination replaced; the file keeps its mode. Temporaries
+// a killed run left of this file are removed.
 void ReplaceFile(std::string_view dosName, std::string_view bytes);
 void EraseFile(std::string_view dosName);
+// Removes the file if it is empty, for cleaning up after a failed first
+// write; never fails (whatever stands in the way leaves the file).
+void RemoveIfEmpty(std::string_view dosName);
 
 // The names of the files in a directory whose extension equals the given one
 // (case ignored; "" matches names without extension), in name order.

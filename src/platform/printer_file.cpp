@@ -1,6 +1,7 @@
 #include "platform/printer_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +11,22 @@
 
 namespace {
 
+// The file named, opened for appending (created 0644, less the umask), or -1
+// with errno set. The name's last part must be a plain file, not a link to
+// one, so that a link planted there cannot send the output elsewhere; a pipe
+// or device is refused without waiting (the device printer is for those).
 int OpenForAppending(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP) errno = EACCES;  // the name is a link
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) != 0) return fd;
+  ::close(fd);
+  errno = EACCES;
+  return -1;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 class FilePrinter : public Printer {
  public:
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
-  // Whether the file can be opened for appending (it is created if missing).
+  // Whether the file can be opened for appending (it is created if missing):
+  // a plain file of that name, not a link, pipe or device.
   bool Ready() override;
   // Converts the CP437 text to UTF-8 and appends it; the file is opened and
   // closed for each write, so it can be read at any time.

@@ -18,6 +18,9 @@
 #include "determine/random_numbers.h"
 #include "determine/recommended_numbers.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -173,6 +176,59 @@ TEST_F(Determination, NextVisitStartsAtZeroAndAsksForTheNameAgain) {
   EXPECT_TRUE(RunScreen("S", kLeaving));
   EXPECT_EQ(StatusRow(), Status(0, 1, 0));
   EXPECT_EQ(TextAt(37, 14, 8), "Zufallsz");  // the name field is open again
+}
+
+// "A" appends to a file whatever its end looks like: the line stands on a
+// line of its own before any Ctrl-Z, so the evaluation reads it.
+TEST_F(Determination, AppendedLineFollowsTheFilesLastLine) {
+  const std::string old = "* 1 2 3 4 5 6*";
+  const struct {
+    const char* name;
+    std::string before, after;
+  } cases[] = {
+      {"last line with CR LF", old + "\r\n", old + "\r\n" + kLine},
+      {"last line without line end", old, old + "\r\n" + kLine},
+      {"last line ended by a lone CR", old + "\r", old + "\r\n" + kLine},
+      {"Ctrl-Z at the end", old + "\r\n\x1A", old + "\r\n" + kLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    directory.WriteFile("NORMAL/ZUFALLSZ.Z6", c.before);
+    EXPECT_TRUE(RunScreen("S\rA", kLeaving));
+    EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.after);
+    EXPECT_EQ(ReadTextFile("normal\\zufallsz.z6").lines.size(), 2u);
+  }
+}
+
+// A full disk at the first line: a file this save made is removed again, a
+// file the user appends to keeps its lines.
+TEST_F(Determination, FailedFirstLineRemovesTheNewFileOnly) {
+  const struct {
+    const char* name;
+    std::string keys, before;
+    bool exists;  // afterwards
+  } cases[] = {
+      {"new file", "S\r", "", false},
+      {"overwritten file", "S\rJ", kLine, false},
+      {"appended file", "S\rA", kLine, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("NORMAL/ZUFALLSZ.Z6");
+    if (!c.before.empty()) directory.WriteFile("NORMAL/ZUFALLSZ.Z6", c.before);
+    int code = 0;
+    {
+      const FileSizeLimit full(c.exists ? c.before.size() : 0);  // no room for the new line
+      try {
+        RunScreen(c.keys, kLeaving);
+      } catch (const RuntimeError& error) {
+        code = error.code;
+      }
+    }
+    EXPECT_EQ(code, kWriteFault);
+    EXPECT_EQ(std::filesystem::exists("NORMAL/ZUFALLSZ.Z6"), c.exists);
+    EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.exists ? c.before : "");
+  }
 }
 
 TEST_F(Determination, PrintWithReadyPrinter) {

@@ -3,14 +3,13 @@
 #include "archive/append_draw.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <string>
 
 #include "archive/draw_files.h"
 #include "platform/runtime_error.h"
 #include "program.h"
+#include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -41,6 +40,8 @@ TEST_F(AppendDrawTest, NewLineIsWholeAndReadBackWhateverTheFileEndedWith) {
       {"line ended by CR LF", kOldLine + "\r\n", kOldLine + "\r\n"},
       {"line ended by LF", kOldLine + "\n", kOldLine + "\n"},
       {"last line without line end", kOldLine, kOldLine + "\r\n"},
+      {"last line ended by a lone CR", kOldLine + "\r", kOldLine + "\r\n"},
+      {"lone CR before a Ctrl-Z", kOldLine + "\r\x1A", kOldLine + "\r\n"},
       {"Ctrl-Z after the line end", kOldLine + "\r\n\x1A", kOldLine + "\r\n"},
       {"Ctrl-Z right after the line", kOldLine + "\x1A", kOldLine + "\r\n"},
       {"text behind the Ctrl-Z", kOldLine + "\r\n\x1A* 9 9 9 9 9 9 9*\r\n", kOldLine + "\r\n"},
@@ -73,21 +74,16 @@ TEST_F(AppendDrawTest, StoresTheSortedDrawInSlotDrawCount) {
 TEST_F(AppendDrawTest, FailedWriteLeavesNoHalfLine) {
   directory.WriteFile("szahlen.dat", kOldLine + "\r\n");
   // Room for five more bytes only, as on a full disk: the line of 18 bytes gets in half.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = kOldLine.size() + 2 + 5;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   int code = 0;
   program.drawCount = 2;
-  try {
-    AppendDraw(program, "szahlen.dat", kNewDraw);
-  } catch (const RuntimeError& error) {
-    code = error.code;
+  {
+    const FileSizeLimit full(kOldLine.size() + 2 + 5);
+    try {
+      AppendDraw(program, "szahlen.dat", kNewDraw);
+    } catch (const RuntimeError& error) {
+      code = error.code;
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(code, kWriteFault);
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), kOldLine + "\r\n");
 }

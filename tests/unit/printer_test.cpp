@@ -89,6 +89,45 @@ TEST_F(PrinterFiles, FilePrinterIsNotReadyWhereNoFileCanBeAppended) {
   }
 }
 
+// The printer file is the file named: a link at that name is refused (the
+// setting can name the link's destination), as is anything but a plain file;
+// a pipe does not make the test wait.
+TEST_F(PrinterFiles, FilePrinterWritesOnlyIntoAPlainFileOfThatName) {
+  directory.WriteFile("victim", "fremd\r\n");
+  ASSERT_EQ(::symlink(PathOf("victim").c_str(), PathOf("link.txt").c_str()), 0);
+  ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+  const int reader = ::open(PathOf("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const char* name : {"link.txt", "pipe"}) {
+    SCOPED_TRACE(name);
+    FilePrinter printer(PathOf(name));
+    EXPECT_FALSE(printer.Ready());
+    try {
+      printer.Write("x\r\n");
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, kAccessDenied);
+    }
+  }
+  char bytes[8] = {};
+  EXPECT_EQ(::read(reader, bytes, sizeof bytes), 0);
+  ::close(reader);
+  EXPECT_FALSE(FilePrinter(PathOf("pipe")).Ready()) << "a pipe nobody reads";
+  EXPECT_EQ(directory.ReadFile("victim"), "fremd\r\n");
+}
+
+TEST_F(PrinterFiles, FilePrinterMakesTheFileReadableForOthersOnly) {
+  const mode_t oldMask = ::umask(0);
+  EXPECT_TRUE(FilePrinter(PathOf("neu.txt")).Ready());
+  FilePrinter(PathOf("paper.txt")).Write("x\r\n");
+  ::umask(oldMask);
+  for (const char* name : {"neu.txt", "paper.txt"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(PathOf(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u) << name;
+  }
+}
+
 TEST_F(PrinterFiles, DevicePrinterWritesTheBytesUnchanged) {
   directory.WriteFile("lp", "");
   DevicePrinter printer(PathOf("lp"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/runtime_error.h"
+#include "support/file_size_limit.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -19,6 +20,20 @@ class TextFileTest : public ::testing::Test {
  protected:
   TempWorkingDirectory directory;
 };
+
+// The names in a folder, sorted.
+Lines Names(const char* folder) {
+  Lines names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int ModeOf(const char* name) {
+  struct stat st {};
+  return ::stat(name, &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
 
 TEST_F(TextFileTest, ReadsLinesByDosRules) {
   const struct {
@@ -61,7 +76,7 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
     void (*operation)(std::string_view name);
   } operations[] = {
       {"read", [](std::string_view name) { ReadTextFile(name); }},
-      {"append", [](std::string_view name) { AppendToFile(name, "x\r\n"); }},
+      {"append", [](std::string_view name) { AppendTextLine(name, "x\r\n"); }},
       {"create", [](std::string_view name) { CreateEmptyFile(name); }},
   };
   for (const auto& operation : operations) {
@@ -106,32 +121,135 @@ TEST_F(TextFileTest, ReplaceFileWritesTheWholeContent) {
   EXPECT_EQ(directory.ReadFile("Sset.set"), " 7\r\n14\r\n");
   ReplaceFile("neu.set", "x\r\n");
   EXPECT_EQ(directory.ReadFile("NEU.SET"), "x\r\n");
-  Lines names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (Lines{"NEU.SET", "Sset.set"}));  // no temporary file left
+  EXPECT_EQ(Names("."), (Lines{"NEU.SET", "Sset.set"}));  // no temporary file left
 }
 
 TEST_F(TextFileTest, FailedReplaceLeavesTheOldContent) {
   directory.WriteFile("SSET.SET", "alt\r\n");
-  // Let every write beyond 8 bytes fail, as on a full disk.
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   int code = 0;
-  try {
-    ReplaceFile("sset.set", std::string(100, 'x'));
-  } catch (const RuntimeError& error) {
-    code = error.code;
+  {
+    const FileSizeLimit full(8);
+    try {
+      ReplaceFile("sset.set", std::string(100, 'x'));
+    } catch (const RuntimeError& error) {
+      code = error.code;
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(code, kWriteFault);
   EXPECT_EQ(directory.ReadFile("SSET.SET"), "alt\r\n");
-  EXPECT_FALSE(std::filesystem::exists("SSET.SET.tmp"));
+  EXPECT_EQ(Names("."), Lines{"SSET.SET"});  // no temporary file left
+}
+
+// The temporary file is made anew under a name of its own: a link planted at
+// the name a temporary might have is neither written through nor left as the
+// file. A file that is a link has its destination replaced, the link stays.
+TEST_F(TextFileTest, ReplaceWritesNeitherThroughAPlantedLinkNorOverALink) {
+  directory.WriteFile("victim", "fremd\r\n");
+  directory.WriteFile("SSET.SET", "alt\r\n");
+  ASSERT_EQ(::symlink("victim", "SSET.SET.tmp"), 0);
+  ReplaceFile("sset.set", " 7\r\n");
+  EXPECT_EQ(directory.ReadFile("victim"), "fremd\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink("SSET.SET"));
+  EXPECT_EQ(directory.ReadFile("SSET.SET"), " 7\r\n");
+
+  std::filesystem::create_directory("farben");
+  directory.WriteFile("farben/echt.set", "alt\r\n");
+  ASSERT_EQ(::symlink("farben/echt.set", "MSET.SET"), 0);
+  ReplaceFile("mset.set", "14\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink("MSET.SET"));
+  EXPECT_EQ(directory.ReadFile("farben/echt.set"), "14\r\n");
+  EXPECT_EQ(Names("farben"), Lines{"echt.set"});
+}
+
+// A run killed between writing the temporary file and the rename leaves it
+// behind; the next replace of that file removes it, and nothing else.
+TEST_F(TextFileTest, ReplaceRemovesTheTemporariesAKilledRunLeftOfThatFile) {
+  const Lines kept = {"MZAHLEN.DAT.tmp.a1B2c3", "SZAHLEN.DAT.tmp.notizen", "SZAHLEN.DAT.tmp.txt"};
+  for (const std::string& name : kept) directory.WriteFile(name, "x");
+  directory.WriteFile("SZAHLEN.DAT", "alt\r\n");
+  directory.WriteFile("SZAHLEN.DAT.tmp", "halb");
+  directory.WriteFile("SZAHLEN.DAT.tmp.a1B2c3", "halb");
+  directory.WriteFile("SZAHLEN.DAT.tmp.Zz09xY", "halb");
+  ReplaceFile("szahlen.dat", "neu\r\n");
+  Lines expected = kept;
+  expected.push_back("SZAHLEN.DAT");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names("."), expected);
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), "neu\r\n");
+}
+
+// A file without write permission (for the owner: the read-only attribute)
+// is access denied (5) for every writing operation and stays as it was.
+TEST_F(TextFileTest, ReadOnlyFileIsAccessDeniedAndStaysAsItWas) {
+  const struct {
+    const char* what;
+    const char* before;
+    void (*operation)(std::string_view name);
+  } cases[] = {
+      {"replace", "alt\r\n", [](std::string_view name) { ReplaceFile(name, "neu\r\n"); }},
+      {"append", "alt\r\n", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
+      {"append after a line without end", "alt", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
+      {"append after a Ctrl-Z", "alt\x1A", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
+      {"create", "alt\r\n", [](std::string_view name) { CreateEmptyFile(name); }},
+      {"erase", "alt\r\n", [](std::string_view name) { EraseFile(name); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    directory.WriteFile("SSET.SET", c.before);
+    std::filesystem::permissions("SSET.SET", std::filesystem::perms(0444));
+    try {
+      c.operation("sset.set");
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, kAccessDenied);
+    }
+    EXPECT_EQ(directory.ReadFile("SSET.SET"), c.before);
+    EXPECT_EQ(ModeOf("SSET.SET"), 0444);
+    EXPECT_EQ(Names("."), Lines{"SSET.SET"});
+    std::filesystem::permissions("SSET.SET", std::filesystem::perms(0644));
+  }
+}
+
+TEST_F(TextFileTest, ReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
+  for (const int mode : {0600, 0640, 0664}) {
+    SCOPED_TRACE(mode);
+    directory.WriteFile("SSET.SET", "alt\r\n");
+    std::filesystem::permissions("SSET.SET", std::filesystem::perms(mode));
+    ReplaceFile("sset.set", "neu\r\n");
+    EXPECT_EQ(ModeOf("SSET.SET"), mode);
+    directory.WriteFile("SZAHLEN.DAT", "alt\x1A");
+    std::filesystem::permissions("SZAHLEN.DAT", std::filesystem::perms(mode));
+    AppendTextLine("szahlen.dat", "neu\r\n");  // mended: replaced whole
+    EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), "alt\r\nneu\r\n");
+    EXPECT_EQ(ModeOf("SZAHLEN.DAT"), mode);
+  }
+  const mode_t oldMask = ::umask(022);
+  ReplaceFile("neu.set", "x\r\n");
+  ::umask(oldMask);
+  EXPECT_EQ(ModeOf("NEU.SET"), 0644);
+}
+
+// Appending mends the ending first; a lone CR at the end gets its LF.
+TEST_F(TextFileTest, AppendedLineIsReadAsTheNewLastLine) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"", "neu\r\n"},
+      {"alt\r\n", "alt\r\nneu\r\n"},
+      {"alt\n", "alt\nneu\r\n"},
+      {"alt", "alt\r\nneu\r\n"},
+      {"alt\r", "alt\r\nneu\r\n"},
+      {"alt\r\x1A", "alt\r\nneu\r\n"},
+      {"alt\x1A\r\nrest\r\n", "alt\r\nneu\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.before)));
+    directory.WriteFile("TEXT.DAT", c.before);
+    AppendTextLine("text.dat", "neu\r\n");
+    EXPECT_EQ(directory.ReadFile("TEXT.DAT"), c.after);
+    EXPECT_EQ(ReadTextFile("text.dat").lines.back(), "neu");
+  }
 }
 
 }  // namespace
