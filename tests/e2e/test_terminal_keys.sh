@@ -1,5 +1,6 @@
-# The draw list driven through a real terminal: the cursor and paging keys as
-# the terminal sends them, Ctrl-Z to the shell and back with fg, a terminal
+# The program driven through a real terminal: Alt and function keys, which a
+# menu refuses (Alt+x is no Esc); the draw list with the cursor and paging keys
+# as the terminal sends them, Ctrl-Z to the shell and back with fg, a terminal
 # shrunk below 80x25 and grown again; the list keeps its place throughout.
 source "$(dirname "$0")/lib.sh" "$@"
 
@@ -30,12 +31,15 @@ wait_for '$'
 keys "stty -a >$(printf '%q' "$ROOT/modes.before")" Enter
 keys "$(printf '%q' "$KUGELFIX")" Enter
 wait_for "Taste  =  Weiter"
-keys x
+keys M-x
 wait_for " Vorauswahl - Menü "
 keys 1
 wait_for " Hauptmenü "
+# Alt+2 must not leave to the draw-day menu and open Wednesday.
+keys F1 M-2 C-F5 S-Up M-Home F12
 keys 3
 wait_for " Eingabe - Ausgabe "
+screen | grep -F "Samstags Lotto" >/dev/null || fail "a function or Alt key left the Saturday main menu"
 keys 1
 wait_for " Gezogene Zahlen auflisten "
 wait_current 1

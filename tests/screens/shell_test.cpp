@@ -208,6 +208,14 @@ TEST_F(Shell, DrawDayMenuRefusesOtherKeysWithABeepEach) {
   ExpectDrawDayMenu();
 }
 
+TEST_F(Shell, MainMenuRefusesFunctionAndAltKeysWithABeepEachCode) {
+  // F1 is 0 + 59, Alt+2 is 0 + 121: neither code is a digit, so neither opens a menu or leaves this one.
+  EXPECT_FALSE(RunProgram(std::string(" 1") + std::string{'\0', 59} + std::string{'\0', 121}));
+  EXPECT_EQ(backend.beeps, 4);
+  EXPECT_EQ(TextAt(35, 5, 11), Cp437(" Hauptmenü "));
+  EXPECT_EQ(program.drawDay.caption, "Samstags Lotto");
+}
+
 struct DayCase {
   char key;
   std::string caption;
