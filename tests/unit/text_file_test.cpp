@@ -15,6 +15,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+Lines ReadLines(std::string_view name) { return ReadTextFile(name, {kAllLines, 1000}, name).lines; }
+
 class TextFileTest : public ::testing::Test {
  protected:
   TempWorkingDirectory directory;
@@ -39,7 +41,7 @@ TEST_F(TextFileTest, ReadsLinesByDosRules) {
   };
   for (const auto& c : cases) {
     directory.WriteFile("TEXT.DAT", c.bytes);
-    EXPECT_EQ(ReadTextFile("text.dat").lines, c.lines) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(ReadLines("text.dat"), c.lines) << testing::PrintToString(std::string(c.bytes));
   }
 }
 
@@ -60,7 +62,7 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
     const char* what;
     void (*operation)(std::string_view name);
   } operations[] = {
-      {"read", [](std::string_view name) { ReadTextFile(name); }},
+      {"read", [](std::string_view name) { ReadLines(name); }},
       {"append", [](std::string_view name) { AppendToFile(name, "x\r\n"); }},
       {"create", [](std::string_view name) { CreateEmptyFile(name); }},
   };
@@ -81,7 +83,7 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
 TEST_F(TextFileTest, NamesMatchCaseInsensitivelyWithBackslashAsSeparator) {
   std::filesystem::create_directory("Normal");
   directory.WriteFile("Normal/Abc.z6", "* 1 2 3 4 5 6*\r\n");
-  EXPECT_EQ(ReadTextFile("NORMAL\\ABC.Z6").lines, Lines{"* 1 2 3 4 5 6*"});
+  EXPECT_EQ(ReadLines("NORMAL\\ABC.Z6"), Lines{"* 1 2 3 4 5 6*"});
   EXPECT_TRUE(FileExists("normal\\abc.Z6"));
   EXPECT_TRUE(DirectoryExists("NORMAL\\"));
   EXPECT_FALSE(FileExists("normal"));
@@ -96,8 +98,8 @@ TEST_F(TextFileTest, NamesMatchCaseInsensitivelyWithBackslashAsSeparator) {
 TEST_F(TextFileTest, ExactNameWinsOverOtherCase) {
   directory.WriteFile("abc.dat", "klein\r\n");
   directory.WriteFile("ABC.DAT", "gross\r\n");
-  EXPECT_EQ(ReadTextFile("ABC.DAT").lines, Lines{"gross"});
-  EXPECT_EQ(ReadTextFile("abc.dat").lines, Lines{"klein"});
+  EXPECT_EQ(ReadLines("ABC.DAT"), Lines{"gross"});
+  EXPECT_EQ(ReadLines("abc.dat"), Lines{"klein"});
 }
 
 TEST_F(TextFileTest, ReplaceFileWritesTheWholeContent) {
