@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
   if (!printer) {
-    std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n", printerSetting);
+    std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n",
+                 printerSetting);
     return 1;
   }
   TerminalBackend terminal;
@@ -28,7 +29,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) program.arguments.emplace_back(argv[i]);
   try {
     RunKugelfix(program);
-  } catch (const RuntimeError& error) {
+  } catch (...) {
+    // Whatever escaped, also an exception of the library, ends the program
+    // the same way: terminal restored, message, non-zero exit code.
+    const RuntimeError error = FatalError(std::current_exception());
     // The message goes under the screen, from column 1 of the row that every
     // screen leaves empty: the screen stays whole above it, no frame line is
     // overwritten by it.

@@ -53,13 +53,19 @@ void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool s
 }  // namespace
 
 std::uint16_t CountDrawLines(std::string_view fileName) {
-  const std::size_t count = ReadTextFile(fileName).lines.size();
+  // Only counted: no line is kept, so a file of any size is counted.
+  TextFileReader reader(fileName, kNoByteLimit);
+  std::string line;
+  std::size_t count = 0;
+  while (reader.ReadLine(line, 0)) ++count;
   if (count > 0xFFFF) RefuseLength("CountDrawLines", fileName, count);
   return static_cast<std::uint16_t>(count);
 }
 
 void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday) {
-  const TextLines text = ReadTextFile(fileName);
+  // Room for every draw line with some text after it: more is no archive.
+  const TextLines text =
+      ReadTextFile(fileName, {kAllLines, kMaxDraws * kTextLineBytes}, "Ziehungsdatei " + std::string(fileName));
   if (text.lines.size() > static_cast<std::size_t>(kMaxDraws)) {
     RefuseLength("LoadDrawArchive", fileName, text.lines.size());
   }

@@ -21,13 +21,17 @@ constexpr char kWaitLine[] = " Bitte warten      Esc  =  Ende ";
 
 // Evaluates every line of the file against the targets and counts it.
 // sinceLotto counts games per target draw; countLines is false in the second
-// pass of a Wednesday "heute" run. False when the user pressed Esc.
-bool EvaluateFile(Program& program, const EvaluationKind& kind, const TextLines& file, const TargetDraws& targets,
+// pass of a Wednesday "heute" run. False when the user pressed Esc. The file
+// is read line by line, keeping what ReadGameLine uses: a file of any length
+// is evaluated in the same little memory.
+bool EvaluateFile(Program& program, const EvaluationKind& kind, std::string_view path, const TargetDraws& targets,
                   bool sinceLotto, bool countLines, WinCounts& wins, EvaluationCounters& counters) {
   std::array<int, kMaxLineNumbers> numbers{};
   const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
   const std::span<int> line(numbers.data(), numberCount);
-  for (const std::string& text : file.lines) {
+  TextFileReader file(path, kNoByteLimit);
+  std::string text;
+  while (file.ReadLine(text, 1 + 2 * numberCount)) {
     ReadGameLine(text, line);
     if (countLines) {
       AddToCounter(counters.sources, 1);
@@ -95,16 +99,15 @@ bool RunToday(Program& program, const EvaluationKind& kind) {
     CentreText(program, 11, text, Cp437(kind.texts.todayHeading));
     ShowEvaluationStart(program, kind, wins, counters);
 
-    const TextLines file = ReadTextFile(*path);
     bool goOn = true;
     if (kind.passPerDraw && !saturday) {
       for (int pass = 0; pass < targets.count && goOn; ++pass) {
         TargetDraws one;
         AddTargetDraw(one, targets.numbers[static_cast<std::size_t>(pass)], targets.zz[static_cast<std::size_t>(pass)]);
-        goOn = EvaluateFile(program, kind, file, one, false, pass == 0, wins, counters);
+        goOn = EvaluateFile(program, kind, *path, one, false, pass == 0, wins, counters);
       }
     } else {
-      goOn = EvaluateFile(program, kind, file, targets, false, true, wins, counters);
+      goOn = EvaluateFile(program, kind, *path, targets, false, true, wins, counters);
     }
     if (!goOn) return true;
 
@@ -135,8 +138,7 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
                Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "));
     ShowEvaluationStart(program, kind, wins, counters);
 
-    const TextLines file = ReadTextFile(*path);
-    if (!EvaluateFile(program, kind, file, targets, true, true, wins, counters)) return true;
+    if (!EvaluateFile(program, kind, *path, targets, true, true, wins, counters)) return true;
 
     OfferDeletion(program, *path);
     if (program.lastKey == kEscKey) return false;

@@ -83,7 +83,10 @@ VewTable ReadVewTable(const std::vector<std::string>& lines, int numberCount, in
 }
 
 VewTable LoadVewTable(const SystemDefinition& system) {
-  return ReadVewTable(ReadTextFile(system.tableFile).lines, system.numberCount, system.gameCount);
+  const auto rows = static_cast<std::size_t>(CheckRange(system.numberCount, 1, kMaxVewNumbers, "VewTable"));
+  const TextLines file =
+      ReadTextFile(system.tableFile, {rows, rows * kTextLineBytes}, "Tabelle " + std::string(system.tableFile));
+  return ReadVewTable(file.lines, system.numberCount, system.gameCount);
 }
 
 std::vector<int> FaultyVewColumns(const VewTable& table, const SystemDefinition& system) {

@@ -50,8 +50,8 @@ std::string FindEntry(const std::string& dir, std::string_view part) {
 
 // A missing folder on the way to a file is "path not found" (3), as DOS tells
 // it apart from a missing file (2); this system says "no such entry" to both.
-int DosErrorOf(int error, std::string_view dosName) {
-  if (error != ENOENT) return DosErrorFromErrno(error);
+int DosErrorOf(int error, std::string_view dosName, FileAccess access = FileAccess::kWrite) {
+  if (error != ENOENT) return DosErrorFromErrno(error, access);
   const std::string path = ResolvePath(dosName);
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return kFileNotFound;
@@ -62,6 +62,41 @@ int DosErrorOf(int error, std::string_view dosName) {
 
 [[noreturn]] void Fail(std::string_view what, std::string_view name) {
   throw RuntimeError{DosErrorOf(errno, name), std::string(what) + " " + std::string(name)};
+}
+
+[[noreturn]] void FailReading(std::string_view what, std::string_view name) {
+  throw RuntimeError{DosErrorOf(errno, name, FileAccess::kRead), std::string(what) + " " + std::string(name)};
+}
+
+// Opens the file for reading without waiting on a pipe, and takes it only when
+// it is a regular file: a pipe, a device or a folder is refused.
+int OpenForReading(std::string_view dosName) {
+  const std::string path = ResolvePath(dosName);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) FailReading("reset", dosName);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    FailReading("reset", dosName);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw RuntimeError{kAccessDenied, "reset " + std::string(dosName),
+                       "Datei " + std::string(dosName) +
+                           ": Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät."};
+  }
+  return fd;
+}
+
+// Reads up to size bytes; 0 at the end of the file.
+std::size_t ReadSome(int fd, char* buffer, std::size_t size, std::string_view dosName) {
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) FailReading("read", dosName);
+  }
 }
 
 // Writes all bytes; false (errno set) when a write fails.
@@ -164,21 +199,14 @@ mode_t CurrentUmask() {
 
 // The file's bytes as they stand.
 std::string ReadBytes(std::string_view dosName) {
-  const std::string path = ResolvePath(dosName);
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) Fail("reset", dosName);
+  const int fd = OpenForReading(dosName);
   std::string data;
   char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw RuntimeError{error == EIO ? kReadFault : DosErrorOf(error, dosName), "read " + std::string(dosName)};
-    }
-    if (n == 0) break;
-    data.append(buffer, static_cast<std::size_t>(n));
+  try {
+    while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer, dosName)) data.append(buffer, n);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
   return data;
@@ -204,19 +232,58 @@ std::string ResolvePath(std::string_view dosName) {
   return path.empty() ? "." : path;
 }
 
-TextLines ReadTextFile(std::string_view dosName) {
-  std::string data = ReadBytes(dosName);
-  if (const std::size_t eof = data.find('\x1A'); eof != std::string::npos) data.resize(eof);
+TextFileReader::TextFileReader(std::string_view dosName, std::uint64_t maxBytes)
+    : name_(dosName), fd_(OpenForReading(dosName)), maxBytes_(maxBytes) {}
+
+TextFileReader::~TextFileReader() { ::close(fd_); }
+
+bool TextFileReader::Fill() {
+  if (ended_) return false;
+  size_ = ReadSome(fd_, buffer_, sizeof buffer_, name_);
+  at_ = 0;
+  ended_ = size_ == 0;
+  return !ended_;
+}
+
+bool TextFileReader::ReadLine(std::string& line, std::size_t keep) {
+  line.clear();
+  bool any = false;
+  bool carriageReturn = false;  // a CR is dropped before LF and at the end
+  for (;;) {
+    if (at_ == size_ && !Fill()) return any;
+    const char c = buffer_[at_];
+    if (c == '\x1A') {
+      ended_ = true;
+      at_ = size_;
+      return any;
+    }
+    if (taken_ == maxBytes_) {
+      tooLarge_ = true;
+      ended_ = true;
+      at_ = size_;
+      return false;
+    }
+    ++at_;
+    ++taken_;
+    any = true;
+    if (c == '\n') return true;
+    if (carriageReturn && line.size() < keep) line += '\r';
+    carriageReturn = c == '\r';
+    if (!carriageReturn && line.size() < keep) line += c;
+  }
+}
+
+TextLines ReadTextFile(std::string_view dosName, TextLimit limit, std::string_view label) {
+  TextFileReader reader(dosName, limit.bytes);
   TextLines text;
-  std::size_t start = 0;
-  while (start < data.size()) {
-    std::size_t end = data.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = data.size();
-    std::size_t stop = end;
-    if (stop > start && data[stop - 1] == '\r') --stop;
-    text.lines.emplace_back(data, start, stop - start);
-    start = last ? data.size() : end + 1;
+  std::string line;
+  while (text.lines.size() < limit.lines && reader.ReadLine(line, limit.bytes)) text.lines.push_back(line);
+  if (reader.TooLarge()) {
+    const bool allLines = limit.lines == kAllLines;
+    throw RuntimeError{kRangeError, "ReadTextFile",
+                       std::string(label) + ": Die Datei ist zu groß, " +
+                           (allLines ? "sie hat" : "ihre ersten " + std::to_string(limit.lines) + " Zeilen haben") +
+                           " mehr als " + std::to_string(limit.bytes) + " Bytes."};
   }
   return text;
 }

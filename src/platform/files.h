@@ -4,6 +4,9 @@
 // throws RuntimeError with the DOS error number.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +17,57 @@
 // does not exist yet is taken in upper case.
 std::string ResolvePath(std::string_view dosName);
 
-// A text file read by DOS rules: lines end in CR LF or LF, a Ctrl-Z ends the
+// Text files are read by DOS rules: lines end in CR LF or LF, a Ctrl-Z ends the
 // file, and a last line without line end still counts. A final line end does
-// not add an empty line.
+// not add an empty line. Only a regular file is read: a pipe, a device or a
+// folder would block or never end, so it is refused as "access denied" (5)
+// with a message naming it.
+class TextFileReader {
+ public:
+  // Reading stops (TooLarge) where the file holds more than maxBytes bytes
+  // before its end.
+  TextFileReader(std::string_view dosName, std::uint64_t maxBytes);
+  ~TextFileReader();
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  // The next line without its line end, cut to keep characters: the rest of
+  // the line is skipped. False at the end of the file or past maxBytes.
+  bool ReadLine(std::string& line, std::size_t keep);
+  bool TooLarge() const { return tooLarge_; }
+
+ private:
+  bool Fill();
+
+  std::string name_;
+  int fd_;
+  std::uint64_t maxBytes_;
+  std::uint64_t taken_ = 0;  // bytes handed out as lines and line ends
+  char buffer_[16384];
+  std::size_t at_ = 0;
+  std::size_t size_ = 0;
+  bool ended_ = false;
+  bool tooLarge_ = false;
+};
+constexpr std::uint64_t kNoByteLimit = std::numeric_limits<std::uint64_t>::max();
+
 struct TextLines {
   std::vector<std::string> lines;
 };
-TextLines ReadTextFile(std::string_view dosName);
+// How much of a file its reader takes: reading stops after `lines` lines, and
+// those may take at most `bytes` bytes of the file, line ends included.
+struct TextLimit {
+  std::size_t lines;
+  std::size_t bytes;
+};
+constexpr std::size_t kAllLines = std::numeric_limits<std::size_t>::max();
+// The most a line of text holds: 255 characters and its CR LF.
+constexpr std::size_t kTextLineBytes = 257;
+
+// The file's lines within the limit. Lines that take more bytes end the
+// program with the range error and a message naming the file as the label
+// gives it ("Farbdatei sset.set").
+TextLines ReadTextFile(std::string_view dosName, TextLimit limit, std::string_view label);
 
 // A fixed-width field of a text file converted as a decimal number after
 // leading blanks, an optional sign allowed; nothing when it is not a number.

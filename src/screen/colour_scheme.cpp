@@ -19,7 +19,8 @@ constexpr std::array<std::uint8_t ColourScheme::*, 7> kFileOrder = {
 }  // namespace
 
 void LoadColourScheme(Program& program, std::string_view fileName) {
-  const TextLines file = ReadTextFile(fileName);
+  const TextLines file = ReadTextFile(fileName, {kFileOrder.size(), kFileOrder.size() * kTextLineBytes},
+                                      "Farbdatei " + std::string(fileName));
   ColourScheme colours;
   for (std::size_t line = 0; line < kFileOrder.size(); ++line) {
     const std::string_view text = line < file.lines.size() ? std::string_view(file.lines[line]) : std::string_view();

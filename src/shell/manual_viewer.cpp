@@ -35,8 +35,8 @@ struct Manual {
 Manual ReadManual() {
   Manual manual;
   manual.lines.fill(" ");
-  for (const std::string& line : ReadTextFile("hilfe.hlp").lines) {
-    if (manual.lineCount == static_cast<int>(kManualLines)) break;
+  for (const std::string& line :
+       ReadTextFile("hilfe.hlp", {kManualLines, kManualLines * kTextLineBytes}, "Hilfedatei hilfe.hlp").lines) {
     manual.lines[static_cast<std::size_t>(manual.lineCount++)] = line.substr(0, kLineWidth);
   }
   return manual;

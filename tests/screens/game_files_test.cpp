@@ -267,7 +267,7 @@ TEST_F(GameFiles, ChooserListsNamesInUpperCaseAndReturnsAFileThatOpens) {
   }
   EXPECT_EQ(TextAt(34, 14, 8), "EIGEN.Z6");
   const std::string chosen = Choose("\r");
-  EXPECT_EQ(ReadTextFile(chosen).lines, std::vector<std::string>{"* 3 714213345*"});
+  EXPECT_EQ(ReadTextFile(chosen, {kAllLines, 1000}, chosen).lines, std::vector<std::string>{"* 3 714213345*"});
 
   // In name order as listed: EIGEN.Z6 before ZUFALLSZ.Z6, whatever case the files have.
   AddFiles({"ZUFALLSZ.Z6"});

@@ -3,13 +3,16 @@
 #include "shell/manual_viewer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/runtime_error.h"
+#include "support/read_deadline.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -126,6 +129,38 @@ TEST_F(ManualViewer, EscLeavesWithEscInLastKeyAndTheNextCallReadsAgainFromLineOn
   ASSERT_TRUE(RunUntilScriptEnd([&] { ShowManual(program); }));
   EXPECT_EQ(TextAt(2, 7, 78), WindowRow("neu"));
   EXPECT_EQ(TextAt(2, 8, 78), WindowRow(""));
+}
+
+// A pipe in place of the manual is refused at once; a manual whose 200 lines
+// take more than 200 lines of 255 characters is refused, naming the file,
+// while what follows line 200 is never read.
+TEST_F(ManualViewer, PipesAndOversizedManualsAreRefused) {
+  ASSERT_EQ(mkfifo("HILFE.HLP", 0644), 0);
+  {
+    const ReadDeadline deadline;
+    try {
+      ShowManual(program);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, kAccessDenied);
+      EXPECT_NE(error.message.find("hilfe.hlp"), std::string::npos) << error.message;
+    }
+  }
+  std::filesystem::remove("HILFE.HLP");
+
+  View(NumberedLines(200) + std::string(1 << 20, 'x'), 0);
+  ExpectNumberedWindow(1, 200);
+
+  std::string file;
+  for (int i = 1; i <= 200; ++i) file += std::string(300, 'x') + "\r\n";
+  directory.WriteFile("hilfe.hlp", file);
+  try {
+    ShowManual(program);
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code, kRangeError);
+    EXPECT_NE(error.message.find("hilfe.hlp"), std::string::npos) << error.message;
+  }
 }
 
 TEST_F(ManualViewer, AMissingFileIsTheFileError) {

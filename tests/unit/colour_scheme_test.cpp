@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "platform/runtime_error.h"
+#include "support/read_deadline.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -64,6 +66,32 @@ TEST_F(ColourFile, ValueOutsideAByteIsARangeErrorNamingTheFile) {
     }
     EXPECT_EQ(InFileOrder(program.colours), InFileOrder(ColourScheme{}));  // nothing half-loaded
   }
+}
+
+// A device in place of the colour file is refused at once; seven lines that
+// take more than seven lines of 255 characters are refused, naming the file;
+// what follows the seventh line is never read.
+TEST_F(ColourFile, DevicesAndOversizedFilesAreRefused) {
+  std::filesystem::create_symlink("/dev/zero", "sset.set");
+  const struct {
+    const char* name;
+    int code;
+  } cases[] = {{"sset.set", kAccessDenied}, {"mset.set", kRangeError}};
+  directory.WriteFile("mset.set", std::string(" 7\r\n14") + std::string(2000, ' ') + "\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadDeadline deadline;
+    try {
+      LoadColourScheme(program, c.name);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, c.code);
+      EXPECT_NE(error.message.find(c.name), std::string::npos) << error.message;
+    }
+  }
+  directory.WriteFile("mset.set", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n" + std::string(1 << 20, 'x'));
+  LoadColourScheme(program, "mset.set");
+  EXPECT_EQ(InFileOrder(program.colours), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(ColourFile, MissingFileIsFileNotFound) {

@@ -1,15 +1,18 @@
 #include "archive/draw_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "platform/runtime_error.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
+#include "support/read_deadline.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -261,6 +264,48 @@ TEST_F(DrawFilesTest, HoldsAtMostThreeThousandDraws) {
     EXPECT_NE(error.message.find("szahlen.dat"), std::string::npos) << error.message;
     EXPECT_NE(error.message.find("3001"), std::string::npos) << error.message;
     EXPECT_NE(error.message.find("3000"), std::string::npos) << error.message;
+  }
+}
+
+// A pipe in place of the archive is refused at once, counting or loading; an
+// archive larger than 3000 lines of 255 characters is refused, naming the file,
+// before it is held whole, while lines with text after the draw load.
+TEST_F(DrawFilesTest, PipesAndOversizedFilesAreRefused) {
+  ASSERT_EQ(mkfifo("SZAHLEN.DAT", 0644), 0);
+  {
+    const ReadDeadline deadline;
+    for (const bool load : {false, true}) {
+      SCOPED_TRACE(load ? "load" : "count");
+      try {
+        if (load) LoadDrawArchive(program, "szahlen.dat", true);
+        if (!load) CountDrawLines("szahlen.dat");
+        ADD_FAILURE() << "no error";
+      } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code, kAccessDenied);
+        EXPECT_NE(error.message.find("szahlen.dat"), std::string::npos) << error.message;
+      }
+    }
+  }
+  std::filesystem::remove("SZAHLEN.DAT");
+
+  const struct {
+    std::size_t textAfterDraw;
+    bool loads;
+  } cases[] = {{200, true}, {300, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.textAfterDraw);
+    std::string bytes;
+    for (int i = 0; i < kMaxDraws; ++i) bytes += kLine2 + std::string(c.textAfterDraw, 'x') + "\r\n";
+    directory.WriteFile("szahlen.dat", bytes);
+    try {
+      LoadDrawArchive(program, "szahlen.dat", true);
+      EXPECT_TRUE(c.loads);
+      EXPECT_EQ(Slot(kMaxDraws), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 49}));
+    } catch (const RuntimeError& error) {
+      EXPECT_FALSE(c.loads) << error.message;
+      EXPECT_EQ(error.code, kRangeError);
+      EXPECT_NE(error.message.find("Ziehungsdatei szahlen.dat"), std::string::npos) << error.message;
+    }
   }
 }
 

@@ -3,18 +3,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "support/file_size_limit.h"
+#include "support/read_deadline.h"
 #include "support/temp_directory.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+Lines ReadLines(std::string_view name) { return ReadTextFile(name, {kAllLines, 1000}, name).lines; }
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -54,7 +62,7 @@ TEST_F(TextFileTest, ReadsLinesByDosRules) {
   };
   for (const auto& c : cases) {
     directory.WriteFile("TEXT.DAT", c.bytes);
-    EXPECT_EQ(ReadTextFile("text.dat").lines, c.lines) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(ReadLines("text.dat"), c.lines) << testing::PrintToString(std::string(c.bytes));
   }
 }
 
@@ -75,7 +83,7 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
     const char* what;
     void (*operation)(std::string_view name);
   } operations[] = {
-      {"read", [](std::string_view name) { ReadTextFile(name); }},
+      {"read", [](std::string_view name) { ReadLines(name); }},
       {"append", [](std::string_view name) { AppendTextLine(name, "x\r\n"); }},
       {"create", [](std::string_view name) { CreateEmptyFile(name); }},
   };
@@ -96,7 +104,7 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
 TEST_F(TextFileTest, NamesMatchCaseInsensitivelyWithBackslashAsSeparator) {
   std::filesystem::create_directory("Normal");
   directory.WriteFile("Normal/Abc.z6", "* 1 2 3 4 5 6*\r\n");
-  EXPECT_EQ(ReadTextFile("NORMAL\\ABC.Z6").lines, Lines{"* 1 2 3 4 5 6*"});
+  EXPECT_EQ(ReadLines("NORMAL\\ABC.Z6"), Lines{"* 1 2 3 4 5 6*"});
   EXPECT_TRUE(FileExists("normal\\abc.Z6"));
   EXPECT_TRUE(DirectoryExists("NORMAL\\"));
   EXPECT_FALSE(FileExists("normal"));
@@ -111,8 +119,8 @@ TEST_F(TextFileTest, NamesMatchCaseInsensitivelyWithBackslashAsSeparator) {
 TEST_F(TextFileTest, ExactNameWinsOverOtherCase) {
   directory.WriteFile("abc.dat", "klein\r\n");
   directory.WriteFile("ABC.DAT", "gross\r\n");
-  EXPECT_EQ(ReadTextFile("ABC.DAT").lines, Lines{"gross"});
-  EXPECT_EQ(ReadTextFile("abc.dat").lines, Lines{"klein"});
+  EXPECT_EQ(ReadLines("ABC.DAT"), Lines{"gross"});
+  EXPECT_EQ(ReadLines("abc.dat"), Lines{"klein"});
 }
 
 TEST_F(TextFileTest, ReplaceFileWritesTheWholeContent) {
@@ -273,3 +281,150 @@ TEST(ConvertField, ReadsTwoCharacterNumbersAfterLeadingBlanks) {
   };
   for (const auto& c : cases) EXPECT_EQ(ConvertField(c.field), c.value) << '"' << c.field << '"';
 }
+
+namespace {
+
+// A pipe, a device or a folder in place of a data file is refused at once
+// with "access denied", naming the file; nothing waits for a writer.
+TEST_F(TextFileTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(mkfifo("SZAHLEN.DAT", 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", "SSET.SET");
+  std::filesystem::create_directory("HILFE.HLP");
+  const ReadDeadline deadline;
+  for (const char* name : {"szahlen.dat", "sset.set", "hilfe.hlp"}) {
+    SCOPED_TRACE(name);
+    try {
+      ReadLines(name);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, kAccessDenied);
+      EXPECT_NE(error.message.find(name), std::string::npos) << error.message;
+    }
+  }
+}
+
+// The limit counts the bytes of the lines taken, line ends included; what
+// follows the Ctrl-Z or the last line taken does not count.
+TEST_F(TextFileTest, ReadingStopsPastTheLimitWithTheRangeError) {
+  const struct {
+    const char* bytes;
+    TextLimit limit;
+    std::optional<Lines> lines;  // nothing: refused
+  } cases[] = {
+      {"eins\r\nzwei\r\n", {kAllLines, 12}, Lines{"eins", "zwei"}},
+      {"eins\r\nzwei\r\n", {kAllLines, 11}, std::nullopt},
+      {"eins\r\nzwei", {kAllLines, 10}, Lines{"eins", "zwei"}},
+      {"eins\r\nzwei\x1A und viel mehr danach", {kAllLines, 10}, Lines{"eins", "zwei"}},
+      {"eins\r\nzwei\r\ndrei und viel mehr\r\n", {2, 12}, Lines{"eins", "zwei"}},
+      {"eins\r\nzwei\r\ndrei und viel mehr\r\n", {3, 12}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)) + " limit " + std::to_string(c.limit.bytes));
+    directory.WriteFile("TEXT.DAT", c.bytes);
+    try {
+      EXPECT_EQ(ReadTextFile("text.dat", c.limit, "Textdatei text.dat").lines, c.lines);
+    } catch (const RuntimeError& error) {
+      EXPECT_FALSE(c.lines.has_value()) << error.message;
+      EXPECT_EQ(error.code, kRangeError);
+      EXPECT_NE(error.message.find("Textdatei text.dat"), std::string::npos) << error.message;
+    }
+  }
+}
+
+// A file of a gigabyte of zero bytes (sparse, one endless line) is refused
+// after the limit without reading or holding more.
+TEST_F(TextFileTest, HugeFileIsRefusedAfterTheLimit) {
+  directory.WriteFile("SZAHLEN.DAT", "");
+  std::filesystem::resize_file("SZAHLEN.DAT", std::uintmax_t{1} << 30);
+  const ReadDeadline deadline;
+  try {
+    ReadTextFile("szahlen.dat", {kAllLines, 60000}, "Ziehungsdatei szahlen.dat");
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code, kRangeError);
+    EXPECT_NE(error.message.find("szahlen.dat"), std::string::npos);
+  }
+}
+
+// Line by line, each line cut to what its reader keeps: the rest of the
+// line is skipped, and the line rules stay those of the whole file.
+TEST_F(TextFileTest, ReaderKeepsTheStartOfEachLine) {
+  const struct {
+    const char* bytes;
+    Lines lines;
+  } cases[] = {
+      {"eins\r\nzwei\r\n", {"ein", "zwe"}},
+      {"ab\r\nc\n\r\n", {"ab", "c", ""}},
+      {"ab\rc\r\n", {"ab\r"}},
+      {"a\r\r\nb\r", {"a\r", "b"}},
+      {"abcdef", {"abc"}},
+      {"abc\x1A"
+       "def\r\n",
+       {"abc"}},
+  };
+  for (const auto& c : cases) {
+    directory.WriteFile("TEXT.DAT", c.bytes);
+    TextFileReader reader("text.dat", kNoByteLimit);
+    Lines lines;
+    std::string line;
+    while (reader.ReadLine(line, 3)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+// The DOS error of each failure, as a read and as a write report it.
+TEST(DosErrorFromErrno, MapsAsDosWould) {
+  const struct {
+    int error;
+    int read;
+    int write;
+  } cases[] = {
+      {ENOENT, kFileNotFound, kFileNotFound},
+      {ENOTDIR, kPathNotFound, kPathNotFound},
+      {ELOOP, kPathNotFound, kPathNotFound},
+      {ENAMETOOLONG, kPathNotFound, kPathNotFound},
+      {EMFILE, kTooManyOpenFiles, kTooManyOpenFiles},
+      {EACCES, kAccessDenied, kAccessDenied},
+      {EPERM, kAccessDenied, kAccessDenied},
+      {EROFS, kAccessDenied, kAccessDenied},
+      {EISDIR, kAccessDenied, kAccessDenied},
+      {EIO, kReadFault, kWriteFault},
+      {ENOSPC, kReadFault, kWriteFault},
+      {EINVAL, kReadFault, kWriteFault},
+      {EOVERFLOW, kReadFault, kWriteFault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    EXPECT_EQ(DosErrorFromErrno(c.error, FileAccess::kRead), c.read);
+    EXPECT_EQ(DosErrorFromErrno(c.error, FileAccess::kWrite), c.write);
+  }
+}
+
+// A link that leads round in a circle is "path not found", not a write fault.
+TEST_F(TextFileTest, SymlinkLoopIsPathNotFound) {
+  std::filesystem::create_symlink("HILFE.HLP", "HILFE.HLP");
+  try {
+    ReadLines("hilfe.hlp");
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code, kPathNotFound);
+  }
+}
+
+// Whatever escapes the program becomes a run-time error with a message.
+TEST(FatalError, EveryExceptionEndsWithACodeAndAMessage) {
+  const RuntimeError passed = FatalError(std::make_exception_ptr(RuntimeError{kFileNotFound, "reset x", "m"}));
+  EXPECT_EQ(passed.code, kFileNotFound);
+  EXPECT_EQ(passed.place, "reset x");
+  EXPECT_EQ(passed.message, "m");
+
+  const RuntimeError memory = FatalError(std::make_exception_ptr(std::bad_alloc()));
+  EXPECT_EQ(memory.code, kHeapOverflow);
+  EXPECT_FALSE(memory.message.empty());
+
+  const RuntimeError other = FatalError(std::make_exception_ptr(std::out_of_range("vector::at")));
+  EXPECT_NE(other.code, 0);
+  EXPECT_NE(other.message.find("vector::at"), std::string::npos);
+}
+
+}  // namespace

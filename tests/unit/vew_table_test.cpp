@@ -3,13 +3,16 @@
 #include "evaluate/vew_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "support/read_deadline.h"
 #include "support/temp_directory.h"
 #include "systems/system_catalogue.h"
 
@@ -192,6 +195,40 @@ TEST(LoadVewTable, ReadsCrLfLinesAndAMissingFileEndsTheProgram) {
       EXPECT_EQ(table.at(row, k), kTable609[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(k - 1)] - '0');
   }
   EXPECT_TRUE(FaultyVewColumns(table, system).empty());
+}
+
+// A pipe in place of the table is refused at once; nine rows that take more
+// than nine lines of 255 characters are refused, naming the file; what follows
+// the ninth row is never read.
+TEST(LoadVewTable, PipesAndOversizedTablesAreRefused) {
+  const SystemDefinition& system = System("Vew - 609");
+  TempWorkingDirectory directory;
+  ASSERT_EQ(mkfifo("TAB609.VEW", 0644), 0);
+  {
+    const ReadDeadline deadline;
+    try {
+      LoadVewTable(system);
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.code, kAccessDenied);
+      EXPECT_NE(error.message.find("tab609.vew"), std::string::npos) << error.message;
+    }
+  }
+  std::filesystem::remove("TAB609.VEW");
+
+  std::string rows;
+  for (const std::string& line : kTable609) rows += line + "\r\n";
+  directory.WriteFile("tab609.vew", rows + std::string(1 << 20, '1'));
+  EXPECT_TRUE(FaultyVewColumns(LoadVewTable(system), system).empty());
+
+  directory.WriteFile("tab609.vew", kTable609[0] + std::string(3000, ' ') + "\r\n");
+  try {
+    LoadVewTable(system);
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code, kRangeError);
+    EXPECT_NE(error.message.find("tab609.vew"), std::string::npos) << error.message;
+  }
 }
 
 }  // namespace
