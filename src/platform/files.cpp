@@ -197,21 +197,6 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// The file's bytes as they stand.
-std::string ReadBytes(std::string_view dosName) {
-  const int fd = OpenForReading(dosName);
-  std::string data;
-  char buffer[16384];
-  try {
-    while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer, dosName)) data.append(buffer, n);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
-  return data;
-}
-
 }  // namespace
 
 std::string ResolvePath(std::string_view dosName) {

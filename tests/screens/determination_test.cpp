@@ -196,7 +196,7 @@ TEST_F(Determination, AppendedLineFollowsTheFilesLastLine) {
     directory.WriteFile("NORMAL/ZUFALLSZ.Z6", c.before);
     EXPECT_TRUE(RunScreen("S\rA", kLeaving));
     EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.after);
-    EXPECT_EQ(ReadTextFile("normal\\zufallsz.z6").lines.size(), 2u);
+    EXPECT_EQ(ReadTextFile("normal\\zufallsz.z6", {kAllLines, 1000}, "zufallsz.z6").lines.size(), 2u);
   }
 }
 

@@ -256,7 +256,7 @@ TEST_F(TextFileTest, AppendedLineIsReadAsTheNewLastLine) {
     directory.WriteFile("TEXT.DAT", c.before);
     AppendTextLine("text.dat", "neu\r\n");
     EXPECT_EQ(directory.ReadFile("TEXT.DAT"), c.after);
-    EXPECT_EQ(ReadTextFile("text.dat").lines.back(), "neu");
+    EXPECT_EQ(ReadLines("text.dat").back(), "neu");
   }
 }
 
