@@ -1,7 +1,10 @@
 # Thin wrapper around CMake. `make run` starts Kugelfix in demo/, `make test`
-# builds and runs every test (also under the sanitizers).
+# builds and runs every test (also under the sanitizers: the random run of
+# the binary in tmux, and each fuzz target for FUZZ_SECONDS).
 BUILD := build
 BUILD_SAN := build-san
+BUILD_FUZZ := build-fuzz
+FUZZ_SECONDS ?= 3
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := $(if $(KUGELFIX_WERROR),-DKUGELFIX_WERROR=ON,)
 
@@ -27,8 +30,12 @@ run: build demo
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD_SAN) -DKUGELFIX_SANITIZE=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD_SAN) -j $(JOBS) --target kugelfix_tests
+	cmake --build $(BUILD_SAN) -j $(JOBS) --target kugelfix_tests kugelfix
 	cd $(BUILD_SAN) && ./kugelfix_tests --gtest_brief=1
+	bash tests/e2e/random_run.sh $(BUILD_SAN)/kugelfix data
+	cmake -S . -B $(BUILD_FUZZ) -DKUGELFIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	bash tests/fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

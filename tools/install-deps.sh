@@ -2,7 +2,7 @@
 # Installs the Debian packages Kugelfix needs to build and test, when missing:
 # as root directly, otherwise through sudo.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libvterm-dev libcups2-dev cups cups-client tmux)
+packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libvterm-dev libcups2-dev cups cups-client tmux clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
