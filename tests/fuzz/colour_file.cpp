@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ColourScheme loaded = program.colours;
   SaveColourScheme(loaded, "sset.set");
-  const std::vector<std::string> lines = ReadTextFile("sset.set").lines;
+  const std::vector<std::string> lines = ReadTextFile("sset.set", {kAllLines, 1 << 20}, "sset.set").lines;
   Require(lines.size() == 7, "a saved colour file holds seven lines");
   for (const std::string& line : lines) Require(ConvertField(line).has_value(), "each line one value");
   program.colours = {};

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     std::array<int, kMaxLineNumbers> numbers{};
     const std::span<int> line(numbers.data(), static_cast<std::size_t>(numberCount));
-    for (const std::string& text : ReadTextFile("GAME.Z").lines) {
+    for (const std::string& text : ReadTextFile("GAME.Z", {kAllLines, 1 << 20}, "GAME.Z").lines) {
       ReadGameLine(text, line);
       for (const int n : line) Require(n >= -9 && n <= 99, "a two-character field holds -9..99");
       WinCounts wins;

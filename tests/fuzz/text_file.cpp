@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScratchFolder scratch;
   ScratchFolder::Write("text.txt", bytes);
   try {
-    const std::vector<std::string> lines = ReadTextFile("text.txt").lines;
+    const std::vector<std::string> lines = ReadTextFile("text.txt", {kAllLines, 1 << 20}, "text.txt").lines;
     Require(lines == ExpectedLines(bytes), "lines read by the DOS rules");
     AppendTextLine("text.txt", "*new*\r\n");
     std::vector<std::string> appended = ExpectedLines(ScratchFolder::Read("text.txt"));

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AddTargetDraw(targets, {2, 4, 6, 8, 10, 12}, 0);
   AddTargetDraw(targets, {0, 0, 0, 0, 0, 0}, 0);
   try {
-    const VewTable table = ReadVewTable(ReadTextFile("table.vew").lines, system.numberCount, system.gameCount);
+    const VewTable table = ReadVewTable(ReadTextFile("table.vew", {kAllLines, 1 << 20}, "table.vew").lines, system.numberCount, system.gameCount);
     for (const int column : FaultyVewColumns(table, system)) {
       Require(column >= 1 && column <= system.gameCount, "a faulty column is one of the system's");
     }
