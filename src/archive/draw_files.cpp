@@ -1,5 +1,6 @@
 #include "archive/draw_files.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -54,8 +55,7 @@ void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool s
 
 std::uint16_t CountDrawLines(std::string_view fileName) {
   const std::size_t count = ReadTextFile(fileName).lines.size();
-  if (count > 0xFFFF) RefuseLength("CountDrawLines", fileName, count);
-  return static_cast<std::uint16_t>(count);
+  return static_cast<std::uint16_t>(std::min<std::size_t>(count, 0xFFFF));
 }
 
 void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday) {
