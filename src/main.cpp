@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_backend.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
   if (!printer) {
     std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n",
-                 printerSetting);
+                 TerminalLine(printerSetting).c_str());
     return 1;
   }
   TerminalBackend terminal;
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
     console.GoTo(1, kScreenRows);
     console.Present();
     terminal.Restore();
-    if (!error.message.empty()) std::fprintf(stderr, "%s\n", error.message.c_str());
-    std::fprintf(stderr, "Runtime error %d at %s\n", error.code, error.place.c_str());
+    // Names and file bytes in the texts must not reach the terminal as control sequences.
+    if (!error.message.empty()) std::fprintf(stderr, "%s\n", TerminalLine(error.message).c_str());
+    std::fprintf(stderr, "Runtime error %d at %s\n", error.code, TerminalLine(error.place).c_str());
     return error.code;
   }
   console.Present();

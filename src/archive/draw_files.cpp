@@ -1,5 +1,6 @@
 #include "archive/draw_files.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -53,13 +54,14 @@ void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool s
 }  // namespace
 
 std::uint16_t CountDrawLines(std::string_view fileName) {
-  // Only counted: no line is kept, so a file of any size is counted.
+  // Only counted: no line is kept, so a file of any size is counted; the
+  // count stops at the largest a 16-bit count holds, and the day with such a
+  // file is refused when it is loaded.
   TextFileReader reader(fileName, kNoByteLimit);
   std::string line;
-  std::size_t count = 0;
-  while (reader.ReadLine(line, 0)) ++count;
-  if (count > 0xFFFF) RefuseLength("CountDrawLines", fileName, count);
-  return static_cast<std::uint16_t>(count);
+  std::uint16_t count = 0;
+  while (count < 0xFFFF && reader.ReadLine(line, 0)) ++count;
+  return count;
 }
 
 void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday) {

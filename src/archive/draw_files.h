@@ -9,7 +9,9 @@
 
 struct Program;
 
-// The number of lines of the file, whatever they hold (DOS text rules).
+// The number of lines of the file, whatever they hold (DOS text rules); more
+// than 65,535 count as 65,535. Too many lines are refused only when the
+// file's day is loaded, not by the count.
 std::uint16_t CountDrawLines(std::string_view fileName);
 
 // Reads the file into program.archive (slot k = line k, all later slots 0) and

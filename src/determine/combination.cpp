@@ -16,7 +16,7 @@ std::string GameNumberLine(const Combination& combination) {
   return line + "*\r\n";
 }
 
-std::string PrintedLine(int printedCounter, const Combination& combination) {
+std::string PrintedLine(std::uint32_t printedCounter, const Combination& combination) {
   std::string line = RightAligned(printedCounter, 2) + ")";
   for (int position = 1; position <= combination.count; ++position) {
     line += RightAligned(combination.at(position), position == 1 ? 2 : 3);

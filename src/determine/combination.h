@@ -22,4 +22,4 @@ struct Combination {
 std::string GameNumberLine(const Combination& combination);
 // The count right-aligned in 2, ")", the first number in 2, every further one
 // in 3, CR LF: " 1) 3  7 14 21 33 45".
-std::string PrintedLine(int printedCounter, const Combination& combination);
+std::string PrintedLine(std::uint32_t printedCounter, const Combination& combination);

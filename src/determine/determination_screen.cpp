@@ -111,8 +111,9 @@ void ShowStatusRow(Program& program, const DeterminationVisit& visit) {
   CentreText(program, 20, colours.text, std::string(53, ' '));
   WriteAt(program, 32, 20, colours.text, "Kombination Nr");
   WriteNumber(program, 46, 20, colours.numbers, visit.combinationCounter, 6);
-  WriteNumber(program, 2, 20, colours.numbers, visit.savedCounter, 5);
-  WriteAt(program, 7, 20, colours.text, " = Gespeichert");
+  const std::string saved = RightAligned(visit.savedCounter, 5);
+  WriteAt(program, 2, 20, colours.numbers, saved);
+  WriteAt(program, 2 + static_cast<int>(saved.size()), 20, colours.text, " = Gespeichert");
   WriteAt(program, 62, 20, colours.text, "Gedruckt =");
   WriteNumber(program, 72, 20, colours.numbers, visit.printedCounter, 5);
 }
@@ -133,6 +134,6 @@ void AppendCombination(std::string_view path, const Combination& combination) {
   AppendTextLine(path, GameNumberLine(combination));
 }
 
-void PrintCombination(Program& program, std::uint16_t printedCounter, const Combination& combination) {
+void PrintCombination(Program& program, std::uint32_t printedCounter, const Combination& combination) {
   program.printer->Write(PrintedLine(printedCounter, combination));
 }

@@ -22,9 +22,10 @@ struct DeterminationMethod {
 // The state of one visit of the screen.
 struct DeterminationVisit {
   int numberCount = 6;
-  std::uint16_t combinationCounter = 0;
-  std::uint16_t savedCounter = 0;
-  std::uint16_t printedCounter = 0;
+  // 32 bits: the systematic walk of the largest system shows 475,020 combinations.
+  std::uint32_t combinationCounter = 0;
+  std::uint32_t savedCounter = 0;
+  std::uint32_t printedCounter = 0;
   std::string saveFile;  // chosen at the first "S" of the visit
   bool printJobOpen = false;
   Combination combination;
@@ -43,7 +44,9 @@ using CombinationSource = std::function<Produced(Program&, DeterminationVisit&)>
 void DeterminationScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
                          const CombinationSource& source);
 
-// Row 20: saved count, "Kombination Nr" with the combination count, printed count.
+// Row 20: saved count, "Kombination Nr" with the combination count, printed
+// count. A count wider than its field is shown whole: the combination count
+// has room up to column 61, " = Gespeichert" moves along with the saved count.
 void ShowStatusRow(Program& program, const DeterminationVisit& visit);
 // The numbers from column 39 - (5 x count) div 4, the first count div 2 on
 // row 9 and the others on row 11, each right-aligned in 5, in numbers; the
@@ -52,4 +55,4 @@ void ShowCombination(Program& program, const Combination& combination, int marke
 // Appends the combination's line to the game-number file.
 void AppendCombination(std::string_view path, const Combination& combination);
 // Writes the combination's printed line to the printer.
-void PrintCombination(Program& program, std::uint16_t printedCounter, const Combination& combination);
+void PrintCombination(Program& program, std::uint32_t printedCounter, const Combination& combination);

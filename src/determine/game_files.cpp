@@ -1,10 +1,11 @@
 #include "determine/game_files.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "program.h"
 #include "screen/fields.h"
@@ -20,6 +21,8 @@ constexpr char kUpKey = 72, kDownKey = 80;
 constexpr std::size_t kMaxListed = 196;
 // A longer name (possible outside DOS) is cut so that it stays in the blanked list area.
 constexpr int kShownNameWidth = 14;
+constexpr std::string_view kCutNote = " Nur die ersten 196 Dateien werden gezeigt ";
+constexpr int kNoteRow = 20;
 
 std::string_view WithoutFillingBlanks(std::string_view name) {
   const std::size_t end = name.find_last_not_of(' ');
@@ -61,10 +64,19 @@ char OverwriteKey(Program& program) {
   }
 }
 
-std::string Upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
+// The names of the directory's files with the extension as the chooser offers
+// them: in CP437 and in the order of their upper-case forms ("abc.z6" before
+// "ZZZ.Z6"). A name that has no CP437 form or that DOS refuses is left out: it
+// could not be shown, or not be opened again (a "\" in it would part a folder).
+std::vector<std::string> OfferedNames(std::string_view directory, std::string_view extension) {
+  std::vector<std::string> names;
+  for (const std::string& name : ListFiles(directory, extension)) {
+    const std::optional<std::string> shown = NameToCp437(name);
+    if (shown && IsDosName(*shown)) names.push_back(*shown);
+  }
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return Cp437Upper(a) < Cp437Upper(b); });
+  return names;
 }
 
 }  // namespace
@@ -134,12 +146,13 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
   const std::string_view extension = WithoutFillingBlanks(pattern.substr(pattern.find('.') + 1));
   const bool present = DirectoryExists(directory);
   std::vector<std::string> names;
-  if (present) names = ListFiles(directory, extension);
-  // Listed in upper case, so in the order of the upper-case names ("abc.z6" before "ZZZ.Z6").
-  std::stable_sort(names.begin(), names.end(),
-                   [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
-  if (names.size() > kMaxListed) names.resize(kMaxListed);
+  if (present) names = OfferedNames(directory, extension);
+  const bool cut = names.size() > kMaxListed;
+  if (cut) names.resize(kMaxListed);
   const int count = static_cast<int>(names.size());
+  // Below the box, on the row above the info lines: they hold the caller's sentence.
+  const int noteColumn = 40 - static_cast<int>(kCutNote.size()) / 2;
+  if (cut) WriteAt(program, noteColumn, kNoteRow, textColour, kCutNote);
   if (!present) {
     ShowMissingDirectory(program, left, top + 5, 2, textColour, directory);
   } else if (count == 0) {
@@ -149,7 +162,7 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
   }
   const auto shown = [&](int entry) {
     return entry >= 1 && entry <= count
-               ? Upper(CutFromLeft(names[static_cast<std::size_t>(entry - 1)], kShownNameWidth))
+               ? Cp437Upper(CutFromLeft(names[static_cast<std::size_t>(entry - 1)], kShownNameWidth))
                : std::string(" ");
   };
 
@@ -177,5 +190,6 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }
   BlankRows(program, left, top, top + 12, 26);
+  if (cut) BlankRows(program, noteColumn, kNoteRow, kNoteRow, static_cast<int>(kCutNote.size()));
   return result;
 }

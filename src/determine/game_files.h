@@ -22,7 +22,9 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the
-// user pick one with Up, Down and Return. Returns the full path working
-// directory + "\" + directory + name, or " " when nothing was chosen.
+// user pick one with Up, Down and Return. Names are shown in CP437; one that
+// has none or that DOS refuses is not offered. Of more than 196 files the
+// first 196 are offered, and a line on row 20 says so. Returns the full path
+// working directory + "\" + directory + name, or " " when nothing was chosen.
 std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
                            std::string_view directory, std::string_view pattern);

@@ -88,31 +88,80 @@ std::uint8_t UnicodeToCp437(char32_t codePoint) {
   return 0;
 }
 
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, char32_t& codePoint) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    codePoint = lead;
+    return 1;
+  }
+  std::size_t length = 0;
+  char32_t cp = 0;
+  char32_t lowest = 0;  // below it the sequence is an overlong form
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1Fu, lowest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0Fu, lowest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07u, lowest = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(at + i) & 0x3Fu);
+  }
+  if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  codePoint = cp;
+  return length;
+}
+
 std::string Cp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0xFFFD;  // a broken sequence shows as "?"
-    std::size_t n = 1;
-    if (b < 0x80) cp = b;
-    else if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      n = 2;
-    } else if ((b & 0xF0) == 0xE0 && i + 2 < utf8.size()) {
-      cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-           (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-      n = 3;
-    } else if ((b & 0xF8) == 0xF0 && i + 3 < utf8.size()) {
-      n = 4;
-      cp = 0xFFFD;
-    }
-    i += n;
-    if (cp < 0x80) {
+    char32_t cp = 0;
+    const std::size_t n = Utf8SequenceAt(utf8, i, cp);
+    i += n == 0 ? 1 : n;  // a broken sequence shows as "?", byte by byte
+    if (n == 0) {
+      out += '?';
+    } else if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else {
       const std::uint8_t byte = UnicodeToCp437(cp);
       out += byte ? static_cast<char>(byte) : '?';
+    }
+  }
+  return out;
+}
+
+std::string Cp437Upper(std::string_view text) {
+  // The small letters of the code page that have a capital form in it.
+  constexpr std::string_view small = "\x81\x82\x84\x86\x87\x91\x94\xA4", capital = "\x9A\x90\x8E\x8F\x80\x92\x99\xA5";
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+    else if (const std::size_t k = small.find(c); k != std::string_view::npos)
+      c = capital[k];
+  }
+  return upper;
+}
+
+std::string TerminalLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t n = Utf8SequenceAt(text, i, cp);
+    const bool control = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0);
+    if (n == 0 || control) {
+      out += Cp437ToUtf8(static_cast<std::uint8_t>(text[i]));
+      ++i;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
     }
   }
   return out;

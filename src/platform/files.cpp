@@ -11,38 +11,30 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/cp437.h"
+#include "platform/file_names.h"
 #include "platform/runtime_error.h"
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (std::toupper(x) != std::toupper(y)) return false;
-  }
-  return true;
-}
+// Names compare as the program lists them: in CP437 upper case.
+bool SameName(std::string_view a, std::string_view b) { return Cp437Upper(a) == Cp437Upper(b); }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-// The entry of directory dir whose name matches part case-insensitively, or "".
+// The entry of directory dir whose name, decoded into CP437, is part, else
+// one that matches it case-insensitively, or "".
 std::string FindEntry(const std::string& dir, std::string_view part) {
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());  // dir is "/" for the root
   if (d == nullptr) return {};
   std::string found;
   while (const dirent* e = readdir(d)) {
-    std::string_view name = e->d_name;
-    if (name == part) {
+    const std::string_view name = e->d_name;
+    const std::optional<std::string> shown = NameToCp437(name);
+    if (shown == part) {
       found = name;
       break;
     }
-    if (found.empty() && SameName(name, part)) found = name;
+    // A name that is no text of the locale can still be given as it stands.
+    if (found.empty() && ((shown && SameName(*shown, part)) || name == part)) found = name;
   }
   closedir(d);
   return found;
@@ -209,7 +201,7 @@ std::string ResolvePath(std::string_view dosName) {
     const std::string_view part = dosName.substr(start, end - start);
     if (!part.empty()) {
       std::string entry = (part == "." || part == "..") ? std::string(part) : FindEntry(path, part);
-      if (entry.empty()) entry = Upper(part);
+      if (entry.empty()) entry = NameFromCp437(Cp437Upper(part));
       path += (path.empty() || path == "/") ? entry : "/" + entry;
     }
     start = end + 1;
@@ -403,7 +395,7 @@ std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_vi
 std::string WorkingDirectory() {
   char buffer[4096];
   if (::getcwd(buffer, sizeof buffer) == nullptr) Fail("getdir", ".");
-  std::string dir = buffer;
+  std::string dir = NameToCp437(buffer).value_or(buffer);
   std::replace(dir.begin(), dir.end(), '/', '\\');
   return dir;
 }

@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-// The path on this system for a DOS-style relative name ("NORMAL\ABC.Z6"):
-// each part is matched case-insensitively against what exists; a part that
-// does not exist yet is taken in upper case.
+// The path on this system for a DOS-style relative name ("NORMAL\ABC.Z6"),
+// given in CP437: each part is matched case-insensitively against the names
+// that exist, decoded from the locale's encoding; a part that does not exist
+// yet is taken in upper case, in the locale's encoding.
 std::string ResolvePath(std::string_view dosName);
 
 // Text files are read by DOS rules: lines end in CR LF or LF, a Ctrl-Z ends the
@@ -101,5 +102,6 @@ void RemoveIfEmpty(std::string_view dosName);
 std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view extension);
 
 // The working directory's full path, in the program's own notation with "\"
-// as separator (for example "\home\anna\lotto").
+// as separator (for example "\home\anna\lotto"), in CP437 when the locale's
+// encoding of it has that form.
 std::string WorkingDirectory();

@@ -300,6 +300,38 @@ TEST_F(Determination, ExtendedKeysAreOneKeyAndChangeNothing) {
   }
 }
 
+TEST_F(Determination, CountersGoOnPastSixteenBits) {
+  // The counts as a long visit has left them; then one save, one print and one more combination.
+  const struct {
+    std::uint32_t saved, combination, printed;
+    const char* row;  // columns 2 .. 78 of row 20
+  } cases[] = {
+      {65535, 65535, 65535, "65536 = Gespeichert           Kombination Nr 65537          Gedruckt =65536  "},
+      {99999, 475018, 99999,  // the last combination of the systematic walk of VEW 626
+       "100000 = Gespeichert          Kombination Nr475020          Gedruckt =100000 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    calls = 0;
+    printer.text.clear();
+    const bool waited = Run("S\rD ", [&] {
+      DeterminationScreen(program, " Test ", 6, kLeaving, [&](Program&, DeterminationVisit& visit) {
+        if (calls++ == 0) {
+          visit.savedCounter = c.saved;
+          visit.combinationCounter = c.combination;
+          visit.printedCounter = c.printed;
+        }
+        visit.combination = Make({3, 7, 14, 21, 33, 45});
+        return Produced::kNext;
+      });
+    });
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(TextAt(2, 20, 77), c.row);
+    EXPECT_EQ(printer.text.substr(0, printer.text.find(')') + 1), std::to_string(c.printed + 1) + ")");
+    std::filesystem::remove(directory.Path() / "NORMAL" / "ZUFALLSZ.Z6");
+  }
+}
+
 TEST_F(Determination, WalkAtItsEndStartsTheScreenAfresh) {
   // The third request answers that the walk starts again.
   EXPECT_TRUE(RunScreen("S\rD  S\r", kWaiting, {{3, 7, 14, 21, 33, 45}, {1, 2, 3, 4, 5, 6}, {3, 7, 14, 21, 33, 45}},

@@ -279,6 +279,92 @@ TEST_F(GameFiles, ChooserListsNamesInUpperCaseAndReturnsAFileThatOpens) {
   EXPECT_EQ(TextAt(34, 14, 11), "ZUFALLSZ.Z6");
 }
 
+TEST_F(GameFiles, ChooserOffersOnlyNamesDosAccepts) {
+  // A "\" would part the name into folders, control bytes would reach the
+  // terminal, and a name without CP437 form cannot be shown.
+  const char* refused[] = {
+      "X\x1B]0;PWNED\x07\\Y.z6",
+      "A\\B.Z6",
+      "TAB\tX.Z6",
+      "DEL\x7FX.Z6",
+      "A:B.Z6",
+      "A*B.Z6",
+      "A?B.Z6",
+      "A\"B.Z6",
+      "A<B.Z6",
+      "A>B.Z6",
+      "A|B.Z6",
+      "A+B.Z6",
+      "A,B.Z6",
+      "A;B.Z6",
+      "A=B.Z6",
+      "A[B.Z6",
+      "A]B.Z6",
+      "\xFF\xFE.Z6",      // no UTF-8
+      "\xE2\x82\xAC.Z6",  // the euro sign has no CP437 form
+      "\xE2\x98\xBA.Z6",  // nor has the smiley that CP437 shows for its byte 1
+  };
+  for (const char* name : refused) {
+    SCOPED_TRACE(testing::PrintToString(std::string(name)));
+    AddFiles({name, "OK.Z6"});
+    try {
+      Choose(std::string("\0H", 2));
+    } catch (const ScriptEnd&) {
+    }
+    EXPECT_TRUE(BlankArea(28, 10, 13, 24));
+    EXPECT_EQ(TextAt(34, 14, 6), "OK.Z6 ");
+    EXPECT_EQ(Choose("\r"), Path("OK.Z6"));
+    std::filesystem::remove(directory.Path() / "NORMAL" / name);
+  }
+}
+
+TEST_F(GameFiles, ChooserShowsUtf8NamesInCp437AndOpensThem) {
+  AddFiles({"Z\xC3\xA4h.z6", "\xC3\x96L.Z6"});  // Zäh.z6 and ÖL.Z6 on disk
+  try {
+    Choose("");
+  } catch (const ScriptEnd&) {
+  }
+  EXPECT_EQ(TextAt(34, 13, 6), "Z\x8EH.Z6");  // ZÄH.Z6, one cell per character
+  EXPECT_EQ(TextAt(34, 14, 5), "\x99L.Z6");
+  const std::string chosen = Choose(std::string("\0H\r", 3));
+  EXPECT_EQ(chosen, Path("Z\x84h.z6"));
+  EXPECT_EQ(ReadTextFile(chosen).lines, std::vector<std::string>{"* 3 714213345*"});
+  EXPECT_TRUE(FileExists(WorkingDirectory() + "\\NORMAL\\Z\x8EH.Z6"));  // case ignored also for umlauts
+  EraseFile(chosen);
+  EXPECT_FALSE(std::filesystem::exists(directory.Path() / "NORMAL" / "Z\xC3\xA4h.z6"));
+}
+
+TEST_F(GameFiles, NewNameWithUmlautsIsStoredInUtf8InUpperCase) {
+  CreateEmptyFile("Normal\\m\x81ll.Z6");                                                 // müll
+  EXPECT_TRUE(std::filesystem::exists(directory.Path() / "NORMAL" / "M\xC3\x9CLL.Z6"));  // MÜLL.Z6
+  EXPECT_EQ(Choose("\r"), Path("M\x9ALL.Z6"));
+}
+
+TEST_F(GameFiles, ChooserSaysWhenItShowsOnlyTheFirst196Files) {
+  const std::string note = " Nur die ersten 196 Dateien werden gezeigt ";
+  for (const int files : {196, 197, 250}) {
+    SCOPED_TRACE(files);
+    std::vector<std::string> names;
+    for (int k = 1; k <= files; ++k) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%03d.Z6", k);
+      names.push_back(name);
+    }
+    AddFiles(names);
+    try {
+      Choose("");
+    } catch (const ScriptEnd&) {
+    }
+    const bool cut = files > 196;
+    EXPECT_EQ(TextAt(19, 20, 43), cut ? note : std::string(43, ' '));
+    if (cut) {
+      EXPECT_EQ(ColourAt(19, 20), kTextColour);
+    }
+    EXPECT_EQ(Choose("\r"), Path("F196.Z6"));
+    EXPECT_EQ(TextAt(19, 20, 43), std::string(43, ' '));  // gone with the box
+  }
+}
+
 TEST_F(GameFiles, ChooserServesTheFirst196Files) {
   std::vector<std::string> names;
   for (int k = 1; k <= 197; ++k) {

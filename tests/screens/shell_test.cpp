@@ -195,6 +195,22 @@ TEST_F(Shell, MissingArchiveStopsWhileTheStartScreenIsShown) {
   }
 }
 
+TEST_F(Shell, ArchiveOfTooManyLinesStopsOnlyWhenItsDayIsLoaded) {
+  std::string lines;
+  for (int i = 0; i < 70000; ++i) lines += DrawLine({1, 2, 3, 4, 5, 6, 7});
+  directory.WriteFile("szahlen.dat", lines);
+  EXPECT_FALSE(RunProgram(" 2"));  // Wednesday: its main menu waits for a key
+  EXPECT_EQ(program.saturdayDrawCount, 65535);
+  ExpectCentred(5, Cp437(" Hauptmenü "), {14, 0, false});
+  try {
+    RunProgram(" 1");
+    ADD_FAILURE() << "no error";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.code, kRangeError);
+    EXPECT_NE(error.message.find("szahlen.dat"), std::string::npos) << error.message;
+  }
+}
+
 TEST_F(Shell, AnyKeyOpensTheDrawDayMenuInDefaultColours) {
   EXPECT_FALSE(RunProgram("x"));
   ExpectDrawDayMenu();

@@ -28,3 +28,44 @@ TEST(Cp437, ShowsGlyphsForControlCodes) {
   EXPECT_EQ(Cp437ToUnicode(127), U'\u2302');
   EXPECT_EQ(Cp437ToUtf8(0xDB), "█");
 }
+
+TEST(Cp437, BrokenUtf8ShowsAsOneQuestionMarkPerByte) {
+  const struct {
+    const char* utf8;
+    const char* cp437;
+  } cases[] = {
+      {"\xC0\xAF", "??"},         // overlong "/"
+      {"\xED\xA0\x80", "???"},    // a surrogate half
+      {"\xE2\x82", "??"},         // cut off
+      {"\xC3\xA4\xFF", "\x84?"},  // ä, then no UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));
+    EXPECT_EQ(Cp437(c.utf8), c.cp437);
+  }
+}
+
+TEST(Cp437, UpperCaseKnowsTheAccentedLetters) {
+  EXPECT_EQ(Cp437Upper(Cp437("zäh-öl_müll.z6")), Cp437("ZÄH-ÖL_MÜLL.Z6"));
+  EXPECT_EQ(Cp437Upper(Cp437("éçåæñ")), Cp437("ÉÇÅÆÑ"));
+  EXPECT_EQ(Cp437Upper(Cp437("ßáÿ ╔1")), Cp437("ßáÿ ╔1"));  // no capital in the code page
+}
+
+TEST(TerminalLine, NoControlCharacterPasses) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"X\x1B]0;PWNED\x07\\Y.z6", "X←]0;PWNED•\\Y.z6"},  // would set the terminal title
+      {"a\r\nb\tc\x7F", "a♪◙b○c⌂"},
+      {"\xC2\x9B"
+       "2J",
+       "┬¢2J"},                                              // CSI as a C1 control in UTF-8
+      {"Zeilen, höchstens 3000", "Zeilen, höchstens 3000"},  // UTF-8 text stays
+      {"NORMAL\\Z\x84h.Z6", "NORMAL\\Zäh.Z6"},               // a CP437 name shows its glyphs
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(TerminalLine(c.text), c.shown);
+  }
+}

@@ -66,6 +66,17 @@ TEST_F(DrawFilesTest, CountsEveryLineByTextFileRules) {
   }
 }
 
+TEST_F(DrawFilesTest, CountOfMoreLinesThanItHoldsStopsAt65535) {
+  // The count only shows; a file too long is refused when its day is loaded.
+  for (const int lines : {65535, 65536, 70000}) {
+    SCOPED_TRACE(lines);
+    std::string bytes;
+    for (int i = 0; i < lines; ++i) bytes += "x\r\n";
+    directory.WriteFile("SZAHLEN.DAT", bytes);
+    EXPECT_EQ(CountDrawLines("szahlen.dat"), 65535);
+  }
+}
+
 TEST_F(DrawFilesTest, MissingFileIsFileNotFound) {
   for (const bool saturday : {true, false}) {
     try {

@@ -1,0 +1,11 @@
+# A text on standard error carries no control sequence: a printer setting that
+# would set the terminal title is named with the glyphs of its control bytes.
+binary=$1
+fail() { echo "FAIL: $*"; exit 1; }
+
+message=$(KUGELFIX_PRINTER=$'x\e]0;PWNED\a' "$binary" 2>&1 >/dev/null </dev/null)
+status=$?
+[ "$status" = 1 ] || fail "exit code $status, expected 1"
+[[ "$message" != *$'\e'* && "$message" != *$'\a'* ]] || fail "control bytes on standard error: $(printf %q "$message")"
+[[ "$message" == "KUGELFIX_PRINTER=x←]0;PWNED•: "* ]] || fail "message is \"$message\""
+echo "PASS"
