@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/files.h"
-#include "program.h"
 #include "screen/text.h"
 
 void SortSixNumbers(DrawValues& draw) {
@@ -25,11 +24,11 @@ std::string ArchiveLine(const DrawValues& draw) {
   return line + "*\r\n";
 }
 
-void AppendDraw(Program& program, std::string_view fileName, DrawValues draw) {
+void AppendDraw(DrawArchive& archive, int slot, std::string_view fileName, DrawValues draw) {
   SortSixNumbers(draw);
   for (int field = 0; field <= kZZ; ++field) {
     const int number = CheckRange(draw.value[static_cast<std::size_t>(field)], 1, kNumbers, "AppendDraw");
-    program.archive.at(field, program.drawCount) = static_cast<std::uint8_t>(number);
+    archive.at(field, slot) = static_cast<std::uint8_t>(number);
   }
   AppendTextLine(fileName, ArchiveLine(draw));
 }

@@ -39,15 +39,15 @@ DrawValues ArchivedDraw(const DrawArchive& archive, int slot) {
 // a full archive keeps it out and says so.
 void SaveDraw(Program& program, const DrawValues& draw) {
   if (program.drawCount >= kMaxDraws) {
-    ShowInfoLines(program, program.colours.infoText,
+    ShowInfoLines(program.screen, program.screen.colours.infoText,
                   Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
                   " Taste = Weiter ");
-    program.console.ReadKey();
+    program.screen.console.ReadKey();
     return;
   }
   ++program.drawCount;
   ++(program.drawDay.IsSaturday() ? program.saturdayDrawCount : program.wednesdayDrawCount);
-  AppendDraw(program, program.drawDay.drawFile, draw);
+  AppendDraw(program.archive, program.drawCount, program.drawDay.drawFile, draw);
 }
 
 // One draw's screen: the entry, and the save question when the draw differs
@@ -55,17 +55,17 @@ void SaveDraw(Program& program, const DrawValues& draw) {
 // the question.
 bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts, const DrawValues& defaults,
                DrawValues& target) {
-  const ColourScheme& colours = program.colours;
-  DrawScreenFrame(program);
-  CentreText(program, 5, colours.title, title);
-  ShowInfoLines(program, colours.infoText, texts.entry, texts.entryEnd);
+  const ColourScheme& colours = program.screen.colours;
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, colours.title, title);
+  ShowInfoLines(program.screen, colours.infoText, texts.entry, texts.entryEnd);
   DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
   // The archived draw accepted as it stands, also a Saturday one without ZZ. Otherwise a 0 is a
   // cancelled entry, also where the defaults of an empty archive are zeros.
   if (target.value == defaults.value && defaults.HoldsSixNumbers()) return true;
   if (std::find(target.value.begin(), target.value.end(), 0) != target.value.end()) return false;
-  ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  program.lastKey = static_cast<char>(program.console.ReadKey());
+  ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
+  program.lastKey = static_cast<char>(program.screen.console.ReadKey());
   if (program.lastKey == kEscKey) return false;
   if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
   return true;

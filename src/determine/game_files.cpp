@@ -36,14 +36,14 @@ std::string FileName(std::string_view directory, std::string_view name, std::str
 // width blanks at column left on the rows top..bottom, in the current colours.
 void BlankRows(Program& program, int left, int top, int bottom, int width) {
   for (int row = top; row <= bottom; ++row) {
-    program.console.GoTo(left, row);
-    program.console.Write(std::string(static_cast<std::size_t>(width), ' '));
+    program.screen.console.GoTo(left, row);
+    program.screen.console.Write(std::string(static_cast<std::size_t>(width), ' '));
   }
 }
 
 void DrawDialogueBox(Program& program, int left, int top, int bottom, int frameColour, int backgroundColour) {
-  DrawBox(program, left, left + 25, top, bottom, frameColour, backgroundColour);
-  DrawSeparator(program, left, top + 2, left + 25, frameColour);
+  DrawBox(program.screen, left, left + 25, top, bottom, frameColour, backgroundColour);
+  DrawSeparator(program.screen, left, top + 2, left + 25, frameColour);
 }
 
 // "Verzeichnis", the directory and "fehlt" centred in the box on three rows.
@@ -52,14 +52,14 @@ void ShowMissingDirectory(Program& program, int left, int firstRow, int rowStep,
   const std::string rows[] = {"Verzeichnis", CutFromLeft(directory, kInnerWidth - 2), "fehlt"};
   for (int i = 0; i < 3; ++i) {
     const int width = static_cast<int>(rows[i].size());
-    WriteAt(program, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
+    WriteAt(program.screen, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
   }
 }
 
 // The answer to the overwrite question: J, N, A (either case) or Esc.
 char OverwriteKey(Program& program) {
   for (;;) {
-    const char key = static_cast<char>(program.console.ReadKey());
+    const char key = static_cast<char>(program.screen.console.ReadKey());
     if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
   }
 }
@@ -90,11 +90,11 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
   const std::string cancelled(kCancelledText);
   std::string name;
   std::string result;
-  program.console.SetBackground(backgroundColour);
+  program.screen.console.SetBackground(backgroundColour);
   for (;;) {
     BlankRows(program, left, top, top + 6, 25);
     DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-    TextField(program, name, left + 9, top + 1, textColour, defaultName);
+    TextField(program.screen, name, left + 9, top + 1, textColour, defaultName);
     if (name == cancelled) {
       BlankRows(program, left, top, top + 6, 26);
       return cancelled;
@@ -102,8 +102,9 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
-      ShowInfoLines(program, program.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
-      ReadWholeKey(program);
+      ShowInfoLines(program.screen, program.screen.colours.infoText, " Die Zahlen werden nicht gespeichert ",
+                    " Taste = Weiter ");
+      ReadWholeKey(program.screen);
       program.lastKey = kEscKey;
       BlankRows(program, left, top, top + 6, 26);
       return cancelled;
@@ -113,9 +114,9 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
       result = path;
       break;
     }
-    WriteAt(program, left + 6, top + 3, textColour, "Datei Existiert");
-    WriteAt(program, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
-    WriteAt(program, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
+    WriteAt(program.screen, left + 6, top + 3, textColour, "Datei Existiert");
+    WriteAt(program.screen, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
+    WriteAt(program.screen, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
     program.lastKey = OverwriteKey(program);
     if (program.lastKey == 'n' || program.lastKey == 'N') continue;  // ask again, from the default name
     if (program.lastKey == 'j' || program.lastKey == 'J') CreateEmptyFile(path);
@@ -124,20 +125,20 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
   }
   BlankRows(program, left, top, top + 6, 25);
   DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-  WriteAt(program, left + 7, top + 1, frameColour, "Dateiname !");
-  WriteAt(program, left + 7, top + 4, textColour, name + "." + std::string(extension));
+  WriteAt(program.screen, left + 7, top + 1, frameColour, "Dateiname !");
+  WriteAt(program.screen, left + 7, top + 4, textColour, name + "." + std::string(extension));
   return result;
 }
 
 std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
                            std::string_view directory, std::string_view pattern) {
-  Console& console = program.console;
+  Console& console = program.screen.console;
   DrawDialogueBox(program, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
   const bool root = working == "\\";
   if (!root) {
     working += "\\";
-    WriteAt(program, left + 2, top + 1, textColour,
+    WriteAt(program.screen, left + 2, top + 1, textColour,
             CutFromLeft("\\" + std::string(directory) + std::string(pattern), kInnerWidth - 1));
   }
   console.SetForeground(textColour);
@@ -152,13 +153,13 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
   const int count = static_cast<int>(names.size());
   // Below the box, on the row above the info lines: they hold the caller's sentence.
   const int noteColumn = 40 - static_cast<int>(kCutNote.size()) / 2;
-  if (cut) WriteAt(program, noteColumn, kNoteRow, textColour, kCutNote);
+  if (cut) WriteAt(program.screen, noteColumn, kNoteRow, textColour, kCutNote);
   if (!present) {
     ShowMissingDirectory(program, left, top + 5, 2, textColour, directory);
   } else if (count == 0) {
-    WriteAt(program, left + 4, top + 5, textColour, " Keine Spielzahlen");
-    WriteAt(program, left + 4, top + 7, textColour, "       Datei      ");
-    WriteAt(program, left + 4, top + 9, textColour, "     gefunden     ");
+    WriteAt(program.screen, left + 4, top + 5, textColour, " Keine Spielzahlen");
+    WriteAt(program.screen, left + 4, top + 7, textColour, "       Datei      ");
+    WriteAt(program.screen, left + 4, top + 9, textColour, "     gefunden     ");
   }
   const auto shown = [&](int entry) {
     return entry >= 1 && entry <= count
@@ -170,11 +171,11 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
   do {
     if (count > 0) {
       BlankRows(program, left + 1, top + 3, top + 11, 20);
-      for (int i = 0; i < 4; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+      for (int i = 0; i < 4; ++i) WriteAt(program.screen, left + 7, top + 3 + i, textColour, shown(first + i));
       console.SetBackground(textColour);
-      WriteAt(program, left + 7, top + 7, backgroundColour, shown(first + 4));
+      WriteAt(program.screen, left + 7, top + 7, backgroundColour, shown(first + 4));
       console.SetBackground(backgroundColour);
-      for (int i = 5; i <= 8; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+      for (int i = 5; i <= 8; ++i) WriteAt(program.screen, left + 7, top + 3 + i, textColour, shown(first + i));
     }
     program.lastKey = static_cast<char>(console.ReadKey());
     if (program.lastKey == 0) {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "program.h"
 #include "screen/menu_key.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 namespace {
@@ -23,13 +23,13 @@ bool IsNameKey(int key) {
 // the typed digits steady in the digit colour from column + 3, filled up with
 // blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
-std::int16_t EnterNumber(Program& program, int column, int row, int width, int markerColour, int digitColour,
+std::int16_t EnterNumber(Screen& screen, int column, int row, int width, int markerColour, int digitColour,
                          std::int16_t low, std::int16_t high, std::optional<std::uint8_t> key) {
   const auto places = static_cast<std::size_t>(width);
   std::string digits;
   for (;;) {
-    WriteAt(program, column, row, markerColour + kMarkerBlink, "=>");
-    program.console.SetForeground(digitColour);  // also what Esc leaves set
+    WriteAt(screen, column, row, markerColour + kMarkerBlink, "=>");
+    screen.console.SetForeground(digitColour);  // also what Esc leaves set
     if (key == kEscKey) return 0;
     if (key && IsDigit(*key)) {
       if (digits.size() < places) digits += static_cast<char>(*key);
@@ -39,26 +39,26 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
       int value = 0;
       for (char digit : digits) value = value * 10 + (digit - '0');
       if (!digits.empty() && value >= low && value <= high) {
-        WriteAt(program, column, row, markerColour, " >");
+        WriteAt(screen, column, row, markerColour, " >");
         return static_cast<std::int16_t>(value);
       }
       digits.clear();
     }
-    WriteAt(program, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
-    key = program.console.ReadKey();
+    WriteAt(screen, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
+    key = screen.console.ReadKey();
   }
 }
 
 }  // namespace
 
-char FilterKey(Program& program) {
+char FilterKey(Screen& screen) {
   for (;;) {
-    const std::uint8_t key = program.console.ReadKey();
+    const std::uint8_t key = screen.console.ReadKey();
     if (IsNameKey(key)) return static_cast<char>(key);
   }
 }
 
-void TextField(Program& program, std::string& result, int column, int row, int colour, std::string_view defaultText) {
+void TextField(Screen& screen, std::string& result, int column, int row, int colour, std::string_view defaultText) {
   const std::size_t length = defaultText.size();
   std::string cells(defaultText);
   std::size_t next = length;  // where the next character goes: the default counts as typed
@@ -67,15 +67,15 @@ void TextField(Program& program, std::string& result, int column, int row, int c
     cells[next] = ' ';
   };
 
-  WriteAt(program, column, row, colour + kTextFieldBlink, cells);
-  const char first = FilterKey(program);
+  WriteAt(screen, column, row, colour + kTextFieldBlink, cells);
+  const char first = FilterKey(screen);
   if (first == kEscKey) {
     result = kCancelledText;
     return;
   }
   if (first == kReturnKey) {
     result = defaultText;
-    WriteAt(program, column, row, colour, cells);
+    WriteAt(screen, column, row, colour, cells);
     return;
   }
   if (first == kBackspaceKey) {
@@ -86,8 +86,8 @@ void TextField(Program& program, std::string& result, int column, int row, int c
     next = 1;
   }
   for (;;) {
-    WriteAt(program, column, row, colour, cells);
-    const char key = FilterKey(program);
+    WriteAt(screen, column, row, colour, cells);
+    const char key = FilterKey(screen);
     if (key == kEscKey) {
       result = kCancelledText;
       return;
@@ -103,21 +103,21 @@ void TextField(Program& program, std::string& result, int column, int row, int c
   result = cells[0] == ' ' ? std::string(kCancelledText) : cells;
 }
 
-std::int16_t NumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+std::int16_t NumberField(Screen& screen, int column, int row, int width, int markerColour, int digitColour,
                          std::int16_t low, std::int16_t high, std::int16_t defaultValue) {
   const std::string shownDefault = std::to_string(defaultValue);
-  WriteAt(program, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
-  WriteAt(program, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
-  const std::uint8_t key = program.console.ReadKey();
+  WriteAt(screen, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
+  WriteAt(screen, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
+  const std::uint8_t key = screen.console.ReadKey();
   if (key == kReturnKey) {
-    WriteAt(program, column, row, markerColour, " > ");
-    WriteAt(program, column + 3, row, digitColour, shownDefault);
+    WriteAt(screen, column, row, markerColour, " > ");
+    WriteAt(screen, column + 3, row, digitColour, shownDefault);
     return defaultValue;
   }
-  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, key);
+  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, key);
 }
 
-std::int16_t SearchNumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+std::int16_t SearchNumberField(Screen& screen, int column, int row, int width, int markerColour, int digitColour,
                                std::int16_t low, std::int16_t high) {
-  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, std::nullopt);
+  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, std::nullopt);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct Screen;
 
 inline constexpr char kReturnKey = 13;
 inline constexpr char kBackspaceKey = 8;
@@ -16,7 +16,7 @@ inline constexpr std::string_view kCancelledText = "\x1B";
 
 // Waits for a digit, a letter, '-', '_', Return, Esc or Backspace and returns
 // it; every other key code is dropped without a sound.
-char FilterKey(Program& program);
+char FilterKey(Screen& screen);
 
 // A one-line field at (column, row) as wide as defaultText (1..70 characters),
 // prefilled with it and blinking until the first key; then steady. Return at
@@ -24,7 +24,7 @@ char FilterKey(Program& program);
 // default, Backspace first takes off its last character. result is the field's
 // text with its filling blanks, or kCancelledText after Esc or when the first
 // cell was left blank. The field stays on the screen as last shown.
-void TextField(Program& program, std::string& result, int column, int row, int colour, std::string_view defaultText);
+void TextField(Screen& screen, std::string& result, int column, int row, int colour, std::string_view defaultText);
 
 // A number of up to width digits (1..5): "=> " and the default blink in the
 // marker colour at (column, row), the digits stand at column + 3. Return as
@@ -33,10 +33,10 @@ void TextField(Program& program, std::string& result, int column, int row, int c
 // colour; Return takes a typed value within low..high and marks it " >"; an
 // empty entry or a value outside the range is dropped silently and typing
 // starts again. Esc gives 0 (all callers use low >= 1).
-std::int16_t NumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+std::int16_t NumberField(Screen& screen, int column, int row, int width, int markerColour, int digitColour,
                          std::int16_t low, std::int16_t high, std::int16_t defaultValue);
 
 // The entry of NumberField without a default: starts empty, Return alone is
 // refused.
-std::int16_t SearchNumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
+std::int16_t SearchNumberField(Screen& screen, int column, int row, int width, int markerColour, int digitColour,
                                std::int16_t low, std::int16_t high);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 struct Program;
+struct Screen;
+struct StatusLine;
 
 struct MenuEntry {
   char key;
@@ -15,10 +17,11 @@ struct MenuEntry {
 };
 
 // The entries centred on their rows in menuText.
-void DrawMenuEntries(Program& program, std::span<const MenuEntry> entries);
+void DrawMenuEntries(Screen& screen, std::span<const MenuEntry> entries);
 // A standard menu screen: frame, title (CP437) on row 5, the info lines
 // " Bitte eine Auswahl treffen " / " Esc = Ende ", then the entries.
-void DrawMenuScreen(Program& program, std::string_view title, std::span<const MenuEntry> entries);
-// Runs the entry whose key is program.lastKey, after setting lastKey to a
-// blank; nothing when no entry has that key (Esc gives 'e').
-void RunChosenEntry(Program& program, std::span<const MenuEntry> entries);
+void DrawMenuScreen(Screen& screen, const StatusLine& status, std::string_view title,
+                    std::span<const MenuEntry> entries);
+// Runs the entry whose key is lastKey (the program's), after setting lastKey
+// to a blank; nothing when no entry has that key (Esc gives 'e').
+void RunChosenEntry(Program& program, char& lastKey, std::span<const MenuEntry> entries);

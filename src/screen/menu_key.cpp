@@ -2,24 +2,24 @@
 
 #include <cstdint>
 
-#include "program.h"
+#include "screen/screen.h"
 
-char MenuKey(Program& program, char low, char high) {
+char MenuKey(Screen& screen, char low, char high) {
   for (;;) {
-    const int key = program.console.ReadKey();
+    const int key = screen.console.ReadKey();
     if (key == kEscKey) return 'e';
     if (key >= low && key <= high && key >= '0' && key <= '9') return static_cast<char>(key);
-    program.console.Beep();
+    screen.console.Beep();
   }
 }
 
-char ReadWholeKey(Program& program) {
-  const std::uint8_t key = program.console.ReadKey();
-  if (key == 0 && program.console.KeyPressed()) program.console.ReadKey();
+char ReadWholeKey(Screen& screen) {
+  const std::uint8_t key = screen.console.ReadKey();
+  if (key == 0 && screen.console.KeyPressed()) screen.console.ReadKey();
   return static_cast<char>(key);
 }
 
-bool CheckEscape(Program& program) {
-  if (!program.console.KeyPressed()) return false;
-  return ReadWholeKey(program) == kEscKey;
+bool CheckEscape(Screen& screen) {
+  if (!screen.console.KeyPressed()) return false;
+  return ReadWholeKey(screen) == kEscKey;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct Screen;
 
 // The column at which text starts when centred: 40 - (length div 2).
 int CentreColumn(std::string_view text);
@@ -18,8 +18,8 @@ std::string RightAligned(long long value, int width);
 std::string CutFromLeft(std::string_view text, int width);
 
 // Sets the foreground, goes to the centre column of the row and writes.
-void CentreText(Program& program, int row, int colour, std::string_view text);
+void CentreText(Screen& screen, int row, int colour, std::string_view text);
 // Sets the foreground, goes to (column, row) and writes.
-void WriteAt(Program& program, int column, int row, int colour, std::string_view text);
+void WriteAt(Screen& screen, int column, int row, int colour, std::string_view text);
 // WriteAt of the value right-aligned in width columns.
-void WriteNumber(Program& program, int column, int row, int colour, long long value, int width);
+void WriteNumber(Screen& screen, int column, int row, int colour, long long value, int width);

@@ -27,7 +27,7 @@ void CreditScreen(Program& program, std::string_view first, std::string_view sec
   if (arguments.empty()) return;
   const std::string secondArgument = arguments.size() > 1 ? Cp437(arguments[1]) : std::string();
   if (Cp437(arguments[0]) != first || secondArgument != second) return;
-  Console& console = program.console;
+  Console& console = program.screen.console;
   console.ClearScreen();
   console.SetForeground(14);
   console.SetBackground(0);

@@ -7,20 +7,20 @@
 #include "screen/text.h"
 
 std::optional<DrawRange> AskDrawRange(Program& program, const DrawRangeUse& use) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   const auto drawCount = static_cast<std::int16_t>(program.drawCount);
 
-  ShowInfoLines(program, colours.infoText, Cp437(use.firstPrompt), "Esc = Ende");
-  WriteAt(program, use.firstLabelColumn, use.row, colours.text, Cp437(use.firstLabel));
+  ShowInfoLines(program.screen, colours.infoText, Cp437(use.firstPrompt), "Esc = Ende");
+  WriteAt(program.screen, use.firstLabelColumn, use.row, colours.text, Cp437(use.firstLabel));
   const int first =
-      NumberField(program, use.firstFieldColumn, use.row, 4, colours.text, colours.numbers, 1, drawCount, 1);
+      NumberField(program.screen, use.firstFieldColumn, use.row, 4, colours.text, colours.numbers, 1, drawCount, 1);
   if (first == 0) return std::nullopt;
 
-  ShowInfoLines(program, colours.infoText, Cp437(use.secondPrompt), Cp437(use.secondPromptLine2));
-  WriteAt(program, use.secondLabelColumn, use.row, colours.text, "bis Ziehung");
+  ShowInfoLines(program.screen, colours.infoText, Cp437(use.secondPrompt), Cp437(use.secondPromptLine2));
+  WriteAt(program.screen, use.secondLabelColumn, use.row, colours.text, "bis Ziehung");
   const auto low = static_cast<std::int16_t>(first + use.secondLowAbove);
-  const int last =
-      NumberField(program, use.secondFieldColumn, use.row, 4, colours.text, colours.numbers, low, drawCount, drawCount);
+  const int last = NumberField(program.screen, use.secondFieldColumn, use.row, 4, colours.text, colours.numbers, low,
+                               drawCount, drawCount);
   if (last == 0) return std::nullopt;
   return DrawRange{first, last};
 }

@@ -22,8 +22,8 @@ constexpr int kValueWidths[7] = {8, 7, 7, 7, 7, 7, 8};
 constexpr std::uint8_t kUp = 72, kDown = 80, kPageUp = 73, kPageDown = 81, kHome = 71, kEnd = 79;
 
 void ShowList(Program& program, int current) {
-  Console& console = program.console;
-  const ColourScheme& colours = program.colours;
+  Console& console = program.screen.console;
+  const ColourScheme& colours = program.screen.colours;
   console.GoTo(kListColumn, kBarRow);
   console.SetForeground(colours.background);
   console.SetBackground(colours.text);
@@ -35,13 +35,13 @@ void ShowList(Program& program, int current) {
   for (int row = kBarRow + 1; row <= kBarRow + kFollowingRows; ++row) {
     const int draw = current + row - kBarRow;
     if (draw > program.drawCount) {
-      WriteAt(program, kListColumn, row, colours.text, std::string(kListWidth, ' '));
+      WriteAt(program.screen, kListColumn, row, colours.text, std::string(kListWidth, ' '));
     } else {
-      WriteNumber(program, kListColumn, row, colours.text, draw, 4);
-      WriteAt(program, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
+      WriteNumber(program.screen, kListColumn, row, colours.text, draw, 4);
+      WriteAt(program.screen, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
     }
   }
-  ShowInfoLines(program, colours.infoText, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."),
+  ShowInfoLines(program.screen, colours.infoText, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."),
                 "Bild (hoch/runter) den Listbereich der Zahlen.   D = Drucken   Esc = Ende");
 }
 
@@ -71,13 +71,13 @@ bool PrintDialogue(Program& program, bool& printed) {
   bool leave = false;
   if (const std::optional<DrawRange> range = AskDrawRange(program, kPrintRange)) {
     char key = 'd';
-    if (CheckPrinter(program, kSwitchOnPrinterListLine, key)) {
+    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key)) {
       printed = true;
       if (PrintDraws(program, range->first, range->last)) return true;
     }
     leave = key == kEscKey;
   }
-  CentreText(program, kPrintRange.row, program.colours.text, std::string(69, ' '));
+  CentreText(program.screen, kPrintRange.row, program.screen.colours.text, std::string(69, ' '));
   return leave;
 }
 
@@ -90,9 +90,9 @@ std::string DrawValuesText(const DrawArchive& archive, int draw) {
 }
 
 void ListDraws(Program& program, std::string_view title) {
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, title);
-  WriteAt(program, 7, 7, program.colours.text, kDrawListHeader);
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, title);
+  WriteAt(program.screen, 7, 7, program.screen.colours.text, kDrawListHeader);
 
   bool printed = false;
   int current = 1;
@@ -100,12 +100,12 @@ void ListDraws(Program& program, std::string_view title) {
     if (current > program.drawCount) current = program.drawCount;
     if (current < 1) current = 1;
     ShowList(program, current);
-    const std::uint8_t key = program.console.ReadKey();
+    const std::uint8_t key = program.screen.console.ReadKey();
     if (key == kEscKey) break;
     if (key == 'd' || key == 'D') {
       if (PrintDialogue(program, printed)) break;
     } else if (key == 0) {
-      current = Moved(program, current, program.console.ReadKey());
+      current = Moved(program, current, program.screen.console.ReadKey());
     }
   }
   if (printed) program.printer->EndJob();

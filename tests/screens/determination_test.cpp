@@ -59,7 +59,7 @@ class Determination : public ScreenTest {
     for (const char* folder : {"NORMAL", "VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
     program.gameDirectory = "Normal\\";
     program.systemName = "Normal Lotto";
-    program.colours = {2, 3, 14, 4, 5, 13, 6};  // infoText, text, numbers, frame, background, title, menuText
+    program.screen.colours = {2, 3, 14, 4, 5, 13, 6};  // infoText, text, numbers, frame, background, title, menuText
   }
 
   // Runs the procedure with the keys; true when it waited for more keys.

@@ -43,9 +43,9 @@ constexpr Values kToday{3, 11, 19, 27, 30, 45, 8};
 class DrawEntry : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.text = 3;
-    program.colours.numbers = 14;
-    program.colours.infoText = 2;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 14;
+    program.screen.colours.infoText = 2;
   }
 
   // The day's archive file with the draws, loaded as choosing the day does it.
@@ -58,7 +58,7 @@ class DrawEntry : public ScreenTest {
     const std::uint16_t count = CountDrawLines(file);
     (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
     program.drawCount = count;
-    LoadDrawArchive(program, file, saturday);
+    LoadDrawArchive(program.archive, program.frequencies, file, saturday);
   }
 
   // Runs EvaluateLotto from its start with the keys; true when it stopped at

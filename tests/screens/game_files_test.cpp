@@ -138,7 +138,7 @@ TEST_F(GameFiles, NoAtTheQuestionAsksAgainFromTheDefaultName) {
 }
 
 TEST_F(GameFiles, EscInTheNameFieldClearsTheBoxArea) {
-  for (int row = 13; row <= 19; ++row) WriteAt(program, 1, row, 7, std::string(80, 'x'));
+  for (int row = 13; row <= 19; ++row) WriteAt(program.screen, 1, row, 7, std::string(80, 'x'));
   EXPECT_EQ(Save("ab\x1B"), kEsc);
   EXPECT_TRUE(BlankArea(28, 13, 19, 26));
   EXPECT_EQ(TextAt(27, 13, 1), "x");
@@ -328,7 +328,7 @@ TEST_F(GameFiles, ChooserShowsUtf8NamesInCp437AndOpensThem) {
   EXPECT_EQ(TextAt(34, 14, 5), "\x99L.Z6");
   const std::string chosen = Choose(std::string("\0H\r", 3));
   EXPECT_EQ(chosen, Path("Z\x84h.z6"));
-  EXPECT_EQ(ReadTextFile(chosen).lines, std::vector<std::string>{"* 3 714213345*"});
+  EXPECT_EQ(ReadTextFile(chosen, {kAllLines, 1000}, chosen).lines, std::vector<std::string>{"* 3 714213345*"});
   EXPECT_TRUE(FileExists(WorkingDirectory() + "\\NORMAL\\Z\x8EH.Z6"));  // case ignored also for umlauts
   EraseFile(chosen);
   EXPECT_FALSE(std::filesystem::exists(directory.Path() / "NORMAL" / "Z\xC3\xA4h.z6"));

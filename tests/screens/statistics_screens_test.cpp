@@ -50,9 +50,9 @@ Grid Entries(Grid head, int countedUpTo, int restCount) {
 class Statistics : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.text = 3;
-    program.colours.numbers = 10;
-    program.colours.title = 13;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 10;
+    program.screen.colours.title = 13;
   }
 
   void UseDay(const char* caption, const std::vector<Draw>& draws) {
@@ -352,7 +352,7 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
   };
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(TextAt(21, 8 + 2 * i, 38), Cp437(entries[i]));
-    EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.colours.menuText);
+    EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.screen.colours.menuText);
   }
 
   program.lastKey = '1';
