@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zahl 4   ",
-                                   " Zahl 5   ", " Zahl 6   ", " Z.Zahl   "};
+constexpr Cp437Text kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zahl 4   ",
+                                 " Zahl 5   ", " Zahl 6   ", " Z.Zahl   "};
 
 }  // namespace
 

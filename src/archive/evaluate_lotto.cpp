@@ -13,11 +13,11 @@
 
 namespace {
 
-// The info lines of one draw's entry and its save question (UTF-8).
+// The info lines of one draw's entry and its save question.
 struct DrawTexts {
-  const char* entry;
-  const char* entryEnd;
-  const char* question;
+  Cp437Text entry;
+  Cp437Text entryEnd;
+  Utf8Text question;
 };
 
 constexpr DrawTexts kSaturday{" Bitte geben Sie die Samstags Zahlen ein  ", "Esc = Ende ",

@@ -16,8 +16,8 @@ namespace {
 struct MethodEntry {
   char key;
   int row;
-  std::string_view text;   // UTF-8 source text
-  std::string_view title;  // the screen title, UTF-8 source text
+  Utf8Text text;
+  Utf8Text title;  // the screen title
   void (*run)(Program&, std::string_view title, int numberCount);
 };
 

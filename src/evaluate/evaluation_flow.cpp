@@ -145,8 +145,8 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
   }
 }
 
-std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
-                                                std::string_view secondInfoLine, std::string_view extension) {
+std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
+                                                std::string_view extension) {
   const ColourScheme& colours = program.screen.colours;
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, Cp437(modeTitle));

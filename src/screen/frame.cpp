@@ -55,7 +55,7 @@ void DrawSeparator(Screen& screen, int left, int row, int right, int colour) {
                        kSeparatorRight);
 }
 
-void ShowInfoLines(Screen& screen, int colour, std::string_view line1, std::string_view line2) {
+void ShowInfoLines(Screen& screen, int colour, Cp437Text line1, Cp437Text line2) {
   const std::string blanks(78, ' ');
   WriteAt(screen, 2, 22, colour, blanks);
   WriteAt(screen, 2, 23, colour, blanks);

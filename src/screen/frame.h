@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 struct Screen;
 
 // What the status line of row 4 shows: both draw counts and the draw-day
@@ -25,7 +27,7 @@ void DrawBox(Screen& screen, int left, int right, int top, int bottom, int frame
 void DrawSeparator(Screen& screen, int left, int row, int right, int colour);
 // Blanks rows 22 and 23 (columns 2..79), centres the two lines on them and
 // leaves the foreground at 7.
-void ShowInfoLines(Screen& screen, int colour, std::string_view line1, std::string_view line2);
+void ShowInfoLines(Screen& screen, int colour, Cp437Text line1, Cp437Text line2);
 // The program's credit text centred on row 2.
 void ShowCredit(Screen& screen, int colour);
 // The standard screen without title and info lines, after its opening

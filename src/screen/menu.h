@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 struct Program;
 struct Screen;
 struct StatusLine;
@@ -12,7 +14,7 @@ struct StatusLine;
 struct MenuEntry {
   char key;
   int row;
-  std::string_view text;  // UTF-8 source text, shown in CP437
+  Utf8Text text;  // shown in CP437
   void (*action)(Program&);
 };
 

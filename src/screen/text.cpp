@@ -4,7 +4,7 @@
 
 #include "screen/screen.h"
 
-int CentreColumn(std::string_view text) { return std::max(1, 40 - static_cast<int>(text.size()) / 2); }
+int CentreColumn(Cp437Text text) { return std::max(1, 40 - static_cast<int>(text.View().size()) / 2); }
 
 std::string RightAligned(long long value, int width) {
   std::string digits = std::to_string(value);
@@ -18,16 +18,16 @@ std::string CutFromLeft(std::string_view text, int width) {
   return "..." + std::string(text.substr(text.size() - kept));
 }
 
-void CentreText(Screen& screen, int row, int colour, std::string_view text) {
+void CentreText(Screen& screen, int row, int colour, Cp437Text text) {
   screen.console.GoTo(CentreColumn(text), row);
   screen.console.SetForeground(colour);
-  screen.console.Write(text);
+  screen.console.Write(text.View());
 }
 
-void WriteAt(Screen& screen, int column, int row, int colour, std::string_view text) {
+void WriteAt(Screen& screen, int column, int row, int colour, Cp437Text text) {
   screen.console.SetForeground(colour);
   screen.console.GoTo(column, row);
-  screen.console.Write(text);
+  screen.console.Write(text.View());
 }
 
 void WriteNumber(Screen& screen, int column, int row, int colour, long long value, int width) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 struct Screen;
 
 // The column at which text starts when centred: 40 - (length div 2).
-int CentreColumn(std::string_view text);
+int CentreColumn(Cp437Text text);
 // The value in decimal, right-aligned in width columns with leading blanks;
 // a longer number is given whole.
 std::string RightAligned(long long value, int width);
@@ -18,8 +20,8 @@ std::string RightAligned(long long value, int width);
 std::string CutFromLeft(std::string_view text, int width);
 
 // Sets the foreground, goes to the centre column of the row and writes.
-void CentreText(Screen& screen, int row, int colour, std::string_view text);
+void CentreText(Screen& screen, int row, int colour, Cp437Text text);
 // Sets the foreground, goes to (column, row) and writes.
-void WriteAt(Screen& screen, int column, int row, int colour, std::string_view text);
+void WriteAt(Screen& screen, int column, int row, int colour, Cp437Text text);
 // WriteAt of the value right-aligned in width columns.
 void WriteNumber(Screen& screen, int column, int row, int colour, long long value, int width);

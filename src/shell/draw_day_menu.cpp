@@ -19,7 +19,7 @@ struct DaySetting {
   const char* caption;
   const char* drawFile;
   const char* colourFile;
-  const char* loadingText;
+  Cp437Text loadingText;
   std::uint16_t Program::*drawCount;
   bool saturday;
 };

@@ -5,17 +5,19 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 struct Program;
 
-// Where and how one screen asks for its range. Texts are UTF-8 source text.
+// Where and how one screen asks for its range.
 struct DrawRangeUse {
   int row;
-  std::string_view firstPrompt;  // info line 1 while the first field is open, over "Esc = Ende"
-  std::string_view firstLabel;
+  Utf8Text firstPrompt;  // info line 1 while the first field is open, over "Esc = Ende"
+  Utf8Text firstLabel;
   int firstLabelColumn;
   int firstFieldColumn;
-  std::string_view secondPrompt;       // info line 1 while the second field is open
-  std::string_view secondPromptLine2;  // its info line 2
+  Utf8Text secondPrompt;               // info line 1 while the second field is open
+  Utf8Text secondPromptLine2;          // its info line 2
   int secondLabelColumn;               // "bis Ziehung"
   int secondFieldColumn;
   int secondLowAbove;  // the second field takes first + secondLowAbove at the least

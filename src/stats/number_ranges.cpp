@@ -45,7 +45,7 @@ void ShowNumberRanges(Program& program, std::string_view title) {
       WriteNumber(program.screen, 31, row, colours.numbers, ranges.smallest[field], 2);
       WriteAt(program.screen, 33, row, colours.text, std::string(15, ' '));
       WriteNumber(program.screen, 48, row, colours.numbers, ranges.largest[field], 2);
-      WriteAt(program.screen, 50, row, colours.text, Cp437(std::string("   =   Größte ") + position + " Zahl"));
+      WriteAt(program.screen, 50, row, colours.text, Cp437("   =   Größte ") + position + " Zahl");
     }
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
     program.lastKey = ReadWholeKey(program.screen);  // an extended key is one key: its second code is no field input

@@ -47,8 +47,8 @@ void ShowTimeSpan(Program& program, std::string_view title) {
     SortFrequencyTable(table);
     WriteAt(program.screen, 60, 7, colours.numbers, std::to_string(span.oldestDraw));
     CentreText(program.screen, 9, colours.text,
-               span.allDrawn ? " wurden alle 49 Zahlen mindestens 1 mal gezogen "
-                             : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
+               span.allDrawn ? Cp437Text(" wurden alle 49 Zahlen mindestens 1 mal gezogen ")
+                             : Cp437Text(" Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen "));
     ShowCountGrid(program, table);
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
     program.lastKey = ReadWholeKey(program.screen);  // an extended key is one key: its second code is no field input

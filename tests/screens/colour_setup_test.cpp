@@ -91,7 +91,7 @@ TEST_F(ColourSetupScreen, TheScreenShowsTheColoursAtOnce) {
   };
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(i + 1);
-    EXPECT_EQ(TextAt(22, 8 + i, 37), Cp437(entries[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(TextAt(22, 8 + i, 37), Cp437(Utf8Text(entries[static_cast<std::size_t>(i)])));
     EXPECT_EQ(ColourAt(22, 8 + i), (CellColour{7, background, false}));
   }
   const std::string preview = "An diesem Text sehen Sie welche Farbe Sie als Textfarbe einstellen";

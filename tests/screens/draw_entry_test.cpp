@@ -219,7 +219,7 @@ TEST_F(DrawEntry, WednesdayScreensAndQuestions) {
     SCOPED_TRACE(step.info22);
     OpenDay(false, {kWednesdayA, kWednesdayB});
     EXPECT_TRUE(Run(step.keys));
-    EXPECT_EQ(InfoLine(22), Centred(Cp437(step.info22)));
+    EXPECT_EQ(InfoLine(22), Centred(Cp437(Utf8Text(step.info22))));
     EXPECT_EQ(InfoLine(23), Centred(step.info23));
     EXPECT_EQ(TextAt(43, 10, 5), step.field);
   }

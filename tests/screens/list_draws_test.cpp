@@ -94,7 +94,7 @@ class DrawList : public ScreenTest {
     }
   }
   void ExpectCentred(int row, std::string_view utf8) {
-    const std::string text = Cp437(utf8);
+    const std::string text = Cp437(Utf8Text(utf8));
     EXPECT_EQ(TextAt(CentreColumn(text), row, static_cast<int>(text.size())), text) << "row " << row;
   }
   void ExpectListInfoLines() {
