@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "determine/game_files.h"
+#include "dialogues/draw_range.h"
+#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
@@ -10,7 +11,6 @@
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "archive/append_draw.h"
 #include "archive/draw_files.h"
-#include "archive/evaluate_lotto.h"
+#include "evaluate/evaluate_lotto.h"
 #include "platform/cp437.h"
 #include "support/screen_test.h"
 

@@ -1,4 +1,4 @@
-#include "archive/draw_entry_form.h"
+#include "evaluate/draw_entry_form.h"
 
 #include <algorithm>
 

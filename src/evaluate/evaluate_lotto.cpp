@@ -1,10 +1,10 @@
-#include "archive/evaluate_lotto.h"
+#include "evaluate/evaluate_lotto.h"
 
 #include <algorithm>
 
 #include "archive/append_draw.h"
-#include "archive/draw_entry_form.h"
-#include "archive/evaluation_kind_menu.h"
+#include "evaluate/draw_entry_form.h"
+#include "evaluate/evaluation_kind_menu.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
