@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "archive/draw_archive.h"
 #include "platform/cp437.h"
 
 struct Program;
@@ -21,11 +22,6 @@ struct DrawRangeUse {
   int secondLabelColumn;               // "bis Ziehung"
   int secondFieldColumn;
   int secondLowAbove;  // the second field takes first + secondLowAbove at the least
-};
-
-struct DrawRange {
-  int first;
-  int last;
 };
 
 // The print dialogue of the draw list.
