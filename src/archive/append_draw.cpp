@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "screen/text.h"
+#include "platform/number_text.h"
 
 void SortSixNumbers(DrawValues& draw) { std::sort(draw.numbers.begin(), draw.numbers.end()); }
 

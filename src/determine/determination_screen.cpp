@@ -1,6 +1,5 @@
 #include "determine/determination_screen.h"
 
-#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -8,6 +7,7 @@
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
+#include "screen/game_files.h"
 #include "screen/menu_key.h"
 #include "screen/printer_check.h"
 #include "screen/text.h"
@@ -50,8 +50,8 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
     const ColourScheme& colours = program.screen.colours;
     std::string path =
-        SaveDialogue(program, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
-                     method.defaultFileName, "Z" + std::to_string(visit.numberCount));
+        SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
+                     method.defaultFileName, "Z" + std::to_string(visit.numberCount), program.lastKey);
     if (path == kCancelledText) return false;
     visit.saveFile = std::move(path);
   }

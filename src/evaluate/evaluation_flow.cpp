@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "dialogues/draw_range.h"
-#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
+#include "screen/game_files.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
 
@@ -154,8 +154,8 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeT
   ShowInfoLines(program.screen, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  const std::string path = ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background,
-                                          program.gameDirectory, "*." + std::string(extension));
+  const std::string path = ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background,
+                                          program.gameDirectory, "*." + std::string(extension), program.lastKey);
   if (path == " ") return std::nullopt;
   return path;
 }
@@ -173,7 +173,7 @@ std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int ro
       .secondFieldColumn = column + 39,
       .secondLowAbove = 0,
   };
-  const std::optional<DrawRange> range = AskDrawRange(program, use);
+  const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, use);
   if (!range) return std::nullopt;
   WriteAt(program.screen, column + 46, row, program.screen.colours.text, tail);
   return range;

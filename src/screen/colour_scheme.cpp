@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/runtime_error.h"
-#include "screen/text.h"
 
 namespace {
 

@@ -6,12 +6,6 @@
 
 int CentreColumn(Cp437Text text) { return std::max(1, 40 - static_cast<int>(text.View().size()) / 2); }
 
-std::string RightAligned(long long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  return digits;
-}
-
 std::string CutFromLeft(std::string_view text, int width) {
   if (static_cast<int>(text.size()) <= width) return std::string(text);
   const auto kept = static_cast<std::size_t>(std::max(0, width - 3));

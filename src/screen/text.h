@@ -7,14 +7,12 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/number_text.h"
 
 struct Screen;
 
 // The column at which text starts when centred: 40 - (length div 2).
 int CentreColumn(Cp437Text text);
-// The value in decimal, right-aligned in width columns with leading blanks;
-// a longer number is given whole.
-std::string RightAligned(long long value, int width);
 // The text unchanged when it has at most width characters, else "..." followed
 // by its last width - 3 characters: long paths keep their file name in view.
 std::string CutFromLeft(std::string_view text, int width);

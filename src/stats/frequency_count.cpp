@@ -1,9 +1,9 @@
 #include "stats/frequency_count.h"
 
 #include "archive/draw_files.h"
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
@@ -25,7 +25,7 @@ void CountNumbers(Program& program, std::string_view title) {
   do {
     DrawScreenFrame(program.screen, Status(program));
     CentreText(program.screen, 5, program.screen.colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program, kCountRange);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kCountRange);
     if (!range) {
       program.lastKey = chosenWith;
       return;

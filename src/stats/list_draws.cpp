@@ -1,9 +1,9 @@
 #include "stats/list_draws.h"
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/printer_check.h"
@@ -69,7 +69,7 @@ int Moved(const Program& program, int current, std::uint8_t secondCode) {
 // (Esc in the printer message or during printing).
 bool PrintDialogue(Program& program, bool& printed) {
   bool leave = false;
-  if (const std::optional<DrawRange> range = AskDrawRange(program, kPrintRange)) {
+  if (const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kPrintRange)) {
     char key = 'd';
     if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key)) {
       printed = true;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
@@ -30,7 +30,7 @@ void ShowNumberRanges(Program& program, std::string_view title) {
   do {
     DrawScreenFrame(program.screen, Status(program));
     CentreText(program.screen, 5, colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program, kRangesRange);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kRangesRange);
     CentreText(program.screen, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
     if (!range) {
       program.lastKey = kEscKey;

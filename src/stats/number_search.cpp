@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
@@ -71,7 +71,7 @@ void SearchNumber(Program& program, std::string_view title) {
     program.screen.console.Write("Zahl ");  // in the foreground the info lines leave set
     const int number = SearchNumberField(program.screen, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
     if (number == 0) break;
-    const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kSearchRange);
     if (!range) break;
     WriteAt(program.screen, 7, 9, colours.text, kDrawListHeader);
     if (!ShowHits(program, FindHits(program.archive, number, range->first, range->last))) break;

@@ -2,7 +2,7 @@
 // overwrite, append, another name, Esc) and the chooser (one, several, no
 // file, bounds of the list, a missing directory), with files in a temporary
 // working directory.
-#include "dialogues/game_files.h"
+#include "screen/game_files.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,13 @@ class GameFiles : public ScreenTest {
   // The save dialogue as the determination screens open it, with these keys.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    return SaveDialogue(program, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6");
+    return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6",
+                        program.lastKey);
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ");
+    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ", program.lastKey);
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);

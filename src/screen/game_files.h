@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct Screen;
 
 // Whether directory + name + "." + extension exists below the working
 // directory; filling blanks of the name and case are ignored.
@@ -17,8 +17,10 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
 // append. Returns "\x1b" (Esc) or the relative path directory + name + "." +
 // extension of a file that now exists (a new or overwritten one is empty). A
 // missing directory is reported in the box and gives Esc after a key.
-std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                         std::string_view directory, std::string_view defaultName, std::string_view extension);
+// lastKey is left at the answer to the overwrite question, or Esc.
+std::string SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour, int backgroundColour,
+                         std::string_view directory, std::string_view defaultName, std::string_view extension,
+                         char& lastKey);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the
@@ -26,5 +28,6 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
 // has none or that DOS refuses is not offered. Of more than 196 files the
 // first 196 are offered, and a line on row 20 says so. Returns the full path
 // working directory + "\" + directory + name, or " " when nothing was chosen.
-std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                           std::string_view directory, std::string_view pattern);
+// lastKey is left at the key that ended the choice.
+std::string ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour, int backgroundColour,
+                           std::string_view directory, std::string_view pattern, char& lastKey);
