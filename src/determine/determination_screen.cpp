@@ -90,7 +90,7 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
     ShowInfoLines(program, program.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
     ShowStatusRow(program, visit);
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: Delete's second code is no "S"
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
     if (program.lastKey == kEscKey) break;
     if (IsKey(program.lastKey, 's')) {
       staying = Save(program, visit, method);

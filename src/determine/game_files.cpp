@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kInnerWidth = 24;  // the boxes span left .. left + 25
-constexpr char kUpKey = 72, kDownKey = 80;
 // The list shows four names above and below the selection, within a table of 200.
 constexpr std::size_t kMaxListed = 196;
 // A longer name (possible outside DOS) is cut so that it stays in the blanked list area.
@@ -59,7 +58,7 @@ void ShowMissingDirectory(Program& program, int left, int firstRow, int rowStep,
 // The answer to the overwrite question: J, N, A (either case) or Esc.
 char OverwriteKey(Program& program) {
   for (;;) {
-    const char key = static_cast<char>(program.console.ReadKey());
+    const char key = ReadKeyCode(program);
     if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
   }
 }
@@ -103,7 +102,7 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
       ShowInfoLines(program, program.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
-      ReadWholeKey(program);
+      program.console.ReadKey();
       program.lastKey = kEscKey;
       BlankRows(program, left, top, top + 6, 26);
       return cancelled;
@@ -176,12 +175,10 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
       console.SetBackground(backgroundColour);
       for (int i = 5; i <= 8; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
     }
-    program.lastKey = static_cast<char>(console.ReadKey());
-    if (program.lastKey == 0) {
-      program.lastKey = static_cast<char>(console.ReadKey());
-      if (program.lastKey == kUpKey) --first;
-      if (program.lastKey == kDownKey) ++first;
-    }
+    const Key key = console.ReadKey();
+    program.lastKey = key.code;
+    if (key == ExtendedKey(kScanUp)) --first;
+    if (key == ExtendedKey(kScanDown)) ++first;
     first = std::min(std::max(first, -3), count - 4);
   } while (program.lastKey != kReturnKey && program.lastKey != kEscKey);
 

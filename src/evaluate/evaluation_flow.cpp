@@ -222,7 +222,7 @@ void OfferDeletion(Program& program, std::string_view path) {
   const int pathWidth = kInnerWidth - static_cast<int>(question.size() + answer.size());
   ShowInfoLines(program, program.colours.infoText, std::string(question) + CutFromLeft(path, pathWidth) + answer,
                 Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
-  program.lastKey = ReadWholeKey(program);
+  program.lastKey = program.console.ReadKey().code;
   if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
 }
 

@@ -24,7 +24,7 @@ bool IsNameKey(int key) {
 // blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
 std::int16_t EnterNumber(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                         std::int16_t low, std::int16_t high, std::optional<std::uint8_t> key) {
+                         std::int16_t low, std::int16_t high, std::optional<char> key) {
   const auto places = static_cast<std::size_t>(width);
   std::string digits;
   for (;;) {
@@ -32,7 +32,7 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
     program.console.SetForeground(digitColour);  // also what Esc leaves set
     if (key == kEscKey) return 0;
     if (key && IsDigit(*key)) {
-      if (digits.size() < places) digits += static_cast<char>(*key);
+      if (digits.size() < places) digits += *key;
     } else if (key == kBackspaceKey) {
       if (!digits.empty()) digits.pop_back();
     } else if (key == kReturnKey) {
@@ -45,7 +45,7 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
       digits.clear();
     }
     WriteAt(program, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
-    key = program.console.ReadKey();
+    key = ReadKeyCode(program);
   }
 }
 
@@ -53,8 +53,8 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
 
 char FilterKey(Program& program) {
   for (;;) {
-    const std::uint8_t key = program.console.ReadKey();
-    if (IsNameKey(key)) return static_cast<char>(key);
+    const char key = ReadKeyCode(program);
+    if (IsNameKey(key)) return key;
   }
 }
 
@@ -108,7 +108,7 @@ std::int16_t NumberField(Program& program, int column, int row, int width, int m
   const std::string shownDefault = std::to_string(defaultValue);
   WriteAt(program, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
   WriteAt(program, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
-  const std::uint8_t key = program.console.ReadKey();
+  const char key = ReadKeyCode(program);
   if (key == kReturnKey) {
     WriteAt(program, column, row, markerColour, " > ");
     WriteAt(program, column + 3, row, digitColour, shownDefault);

@@ -1,16 +1,16 @@
 // Typed input: the key filter for names, the text field for file names and
-// the number fields with a range. They read the keyboard one code at a time;
-// an extended key (0, then its scan code) is judged code by code.
+// the number fields with a range. They read the keyboard one code at a time
+// (ReadKeyCode): an extended key is judged code by code, 0 and its scan code.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/keys.h"
+
 struct Program;
 
-inline constexpr char kReturnKey = 13;
-inline constexpr char kBackspaceKey = 8;
 // What TextField gives when the entry was cancelled: the one character Esc.
 inline constexpr std::string_view kCancelledText = "\x1B";
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
@@ -47,14 +47,12 @@ bool ShowHits(Program& program, const HitList& list) {
                     Cp437(" Wählen Sie mit den Pfeiltasten (hoch/runter) den Listbereich der Zahlen."),
                     " Leertaste = Nochmal    Esc = Ende ");
     }
-    const std::uint8_t key = program.console.ReadKey();
-    program.lastKey = static_cast<char>(key);
-    if (key == ' ') return true;
-    if (key == kEscKey) return false;
-    if (key != 0) continue;
-    const std::uint8_t code = program.console.ReadKey();
-    if (code == kScanDown && top < rows - 8) ++top;
-    if (code == kScanUp && top > 1) --top;
+    const Key key = program.console.ReadKey();
+    program.lastKey = key.code;
+    if (key.code == ' ') return true;
+    if (key.code == kEscKey) return false;
+    if (key == ExtendedKey(kScanDown) && top < rows - 8) ++top;
+    if (key == ExtendedKey(kScanUp) && top > 1) --top;
   }
 }
 

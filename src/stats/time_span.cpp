@@ -50,6 +50,6 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                              : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
     ShowCountGrid(program, table);
     ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

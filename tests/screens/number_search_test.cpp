@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "support/screen_test.h"
 
 namespace {
