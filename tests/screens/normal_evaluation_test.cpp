@@ -48,8 +48,8 @@ class NormalEvaluation : public ScreenTest {
     Saturday();
   }
 
-  void Saturday() { program.drawDay.caption = kSaturdayCaption; }
-  void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
+  void Saturday() { UseDrawDay(Day::kSaturday); }
+  void Wednesday() { UseDrawDay(Day::kWednesday); }
 
   static void Set(DrawValues& draw, const Draw& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);

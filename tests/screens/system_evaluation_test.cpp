@@ -36,10 +36,10 @@ class SystemEvaluation : public ScreenTest {
   void SetUp() override {
     for (const char* folder : {"VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
     program.colours = {6, 3, 14, 4, 0, 5, 2};
-    program.drawDay.caption = kSaturdayCaption;
+    UseDrawDay(Day::kSaturday);
   }
 
-  void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
+  void Wednesday() { UseDrawDay(Day::kWednesday); }
 
   static void Set(DrawValues& draw, const Numbers& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);
