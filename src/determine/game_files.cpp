@@ -84,20 +84,21 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                         std::string_view directory, std::string_view defaultName, std::string_view extension) {
-  const std::string cancelled(kCancelledText);
+std::optional<std::string> SaveDialogue(Program& program, int left, int top, int frameColour, int textColour,
+                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                        std::string_view extension) {
   std::string name;
-  std::string result;
+  std::optional<std::string> result;
   program.console.SetBackground(backgroundColour);
   for (;;) {
     BlankRows(program, left, top, top + 6, 25);
     DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-    TextField(program, name, left + 9, top + 1, textColour, defaultName);
-    if (name == cancelled) {
+    const std::optional<std::string> typed = TextField(program, left + 9, top + 1, textColour, defaultName);
+    if (!typed) {
       BlankRows(program, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
+    name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
@@ -105,7 +106,7 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
       program.console.ReadKey();
       program.lastKey = kEscKey;
       BlankRows(program, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
     if (!GameFileExists(directory, name, extension)) {
       CreateEmptyFile(path);
@@ -118,7 +119,7 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
     program.lastKey = OverwriteKey(program);
     if (program.lastKey == 'n' || program.lastKey == 'N') continue;  // ask again, from the default name
     if (program.lastKey == 'j' || program.lastKey == 'J') CreateEmptyFile(path);
-    result = program.lastKey == kEscKey ? cancelled : path;
+    if (program.lastKey != kEscKey) result = path;
     break;
   }
   BlankRows(program, left, top, top + 6, 25);
@@ -128,8 +129,8 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
   return result;
 }
 
-std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                           std::string_view directory, std::string_view pattern) {
+std::optional<std::string> ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern) {
   Console& console = program.console;
   DrawDialogueBox(program, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
@@ -182,7 +183,7 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
     first = std::min(std::max(first, -3), count - 4);
   } while (program.lastKey != kReturnKey && program.lastKey != kEscKey);
 
-  std::string result = " ";
+  std::optional<std::string> result;
   if (program.lastKey == kReturnKey && count > 0) {
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }

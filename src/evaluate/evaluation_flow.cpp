@@ -154,10 +154,8 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_vi
   ShowInfoLines(program, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  const std::string path = ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background,
-                                          program.gameDirectory, "*." + std::string(extension));
-  if (path == " ") return std::nullopt;
-  return path;
+  return ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
+                        "*." + std::string(extension));
 }
 
 std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {

@@ -67,12 +67,13 @@ void SearchNumber(Program& program, std::string_view title) {
                   "Esc = Ende");
     program.console.GoTo(15, 7);
     program.console.Write("Zahl ");  // in the foreground the info lines leave set
-    const int number = SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
-    if (number == 0) break;
+    const std::optional<std::int16_t> number =
+        SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
+    if (!number) break;
     const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
     if (!range) break;
     WriteAt(program, 7, 9, colours.text, kDrawListHeader);
-    if (!ShowHits(program, FindHits(program.archive, number, range->first, range->last))) break;
+    if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
   }
   program.lastKey = ' ';
 }

@@ -35,11 +35,13 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                   "Esc = Ende");
     CentreText(program, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
-    const int startDraw = NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
-    if (startDraw == 0) {
+    const std::optional<std::int16_t> typed =
+        NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
+    if (!typed) {
       program.lastKey = kEscKey;
       return;
     }
+    const int startDraw = *typed;
 
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
     FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
