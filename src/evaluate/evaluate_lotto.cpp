@@ -34,7 +34,7 @@ void SaveDraw(Program& program, const DrawValues& draw) {
     ShowInfoLines(program.screen, program.screen.colours.infoText,
                   Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
                   " Taste = Weiter ");
-    program.screen.console.ReadKey();
+    ReadKeyCode(program.screen);
     return;
   }
   ++program.drawCount;
@@ -57,7 +57,7 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   if (target == defaults && defaults.HoldsSixNumbers()) return true;
   if (!target.HoldsSixNumbers() || target.zz == 0) return false;
   ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  program.lastKey = static_cast<char>(program.screen.console.ReadKey());
+  program.lastKey = ReadKeyCode(program.screen);
   if (program.lastKey == kEscKey) return false;
   if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
   return true;

@@ -154,10 +154,8 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeT
   ShowInfoLines(program.screen, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  const std::string path = ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background,
-                                          program.gameDirectory, "*." + std::string(extension), program.lastKey);
-  if (path == " ") return std::nullopt;
-  return path;
+  return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
+                        "*." + std::string(extension), program.lastKey);
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
@@ -223,7 +221,7 @@ void OfferDeletion(Program& program, std::string_view path) {
   ShowInfoLines(program.screen, program.screen.colours.infoText,
                 std::string(question) + CutFromLeft(path, pathWidth) + answer,
                 Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
-  program.lastKey = ReadWholeKey(program.screen);
+  program.lastKey = program.screen.console.ReadKey().code;
   if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
 }
 

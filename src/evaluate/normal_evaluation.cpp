@@ -53,7 +53,7 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   AddToCounter(counters.games, counters.targets);
   ShowEvaluationCounters(program, counters);
   ShowInfoLines(program.screen, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
-  ReadWholeKey(program.screen);
+  program.screen.console.ReadKey();
   return false;
 }
 

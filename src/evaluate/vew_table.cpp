@@ -41,9 +41,7 @@ void ShowColumnError(Program& program, const SystemDefinition& system, int colum
   CentreText(program.screen, 15, program.screen.colours.text,
              Cp437(" Lotto Annahmestelle erhältlichen System - Heft "));
   ShowInfoLines(program.screen, program.screen.colours.infoText, " Taste = Weiter ", " ");
-  program.lastKey = static_cast<char>(program.screen.console.ReadKey());
-  // The second code of an extended key belongs to the same key press.
-  if (program.lastKey == 0 && program.screen.console.KeyPressed()) program.screen.console.ReadKey();
+  program.lastKey = program.screen.console.ReadKey().code;
 }
 
 // Fills an empty cell (row 1..26, column 1..132) and its bits.

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kInnerWidth = 24;  // the boxes span left .. left + 25
-constexpr char kUpKey = 72, kDownKey = 80;
 // The list shows four names above and below the selection, within a table of 200.
 constexpr std::size_t kMaxListed = 196;
 // A longer name (possible outside DOS) is cut so that it stays in the blanked list area.
@@ -58,7 +57,7 @@ void ShowMissingDirectory(Screen& screen, int left, int firstRow, int rowStep, i
 // The answer to the overwrite question: J, N, A (either case) or Esc.
 char OverwriteKey(Screen& screen) {
   for (;;) {
-    const char key = static_cast<char>(screen.console.ReadKey());
+    const char key = ReadKeyCode(screen);
     if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
   }
 }
@@ -84,29 +83,29 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::string SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour, int backgroundColour,
-                         std::string_view directory, std::string_view defaultName, std::string_view extension,
-                         char& lastKey) {
-  const std::string cancelled(kCancelledText);
+std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
+                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                        std::string_view extension, char& lastKey) {
   std::string name;
-  std::string result;
+  std::optional<std::string> result;
   screen.console.SetBackground(backgroundColour);
   for (;;) {
     BlankRows(screen, left, top, top + 6, 25);
     DrawDialogueBox(screen, left, top, top + 6, frameColour, backgroundColour);
-    TextField(screen, name, left + 9, top + 1, textColour, defaultName);
-    if (name == cancelled) {
+    const std::optional<std::string> typed = TextField(screen, left + 9, top + 1, textColour, defaultName);
+    if (!typed) {
       BlankRows(screen, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
+    name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(screen, left, top + 3, 1, textColour, directory);
       ShowInfoLines(screen, screen.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
-      ReadWholeKey(screen);
+      screen.console.ReadKey();
       lastKey = kEscKey;
       BlankRows(screen, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
     if (!GameFileExists(directory, name, extension)) {
       CreateEmptyFile(path);
@@ -119,7 +118,7 @@ std::string SaveDialogue(Screen& screen, int left, int top, int frameColour, int
     lastKey = OverwriteKey(screen);
     if (lastKey == 'n' || lastKey == 'N') continue;  // ask again, from the default name
     if (lastKey == 'j' || lastKey == 'J') CreateEmptyFile(path);
-    result = lastKey == kEscKey ? cancelled : path;
+    if (lastKey != kEscKey) result = path;
     break;
   }
   BlankRows(screen, left, top, top + 6, 25);
@@ -129,8 +128,9 @@ std::string SaveDialogue(Screen& screen, int left, int top, int frameColour, int
   return result;
 }
 
-std::string ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour, int backgroundColour,
-                           std::string_view directory, std::string_view pattern, char& lastKey) {
+std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern,
+                                          char& lastKey) {
   Console& console = screen.console;
   DrawDialogueBox(screen, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
@@ -176,16 +176,14 @@ std::string ChooseGameFile(Screen& screen, int left, int top, int frameColour, i
       console.SetBackground(backgroundColour);
       for (int i = 5; i <= 8; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
     }
-    lastKey = static_cast<char>(console.ReadKey());
-    if (lastKey == 0) {
-      lastKey = static_cast<char>(console.ReadKey());
-      if (lastKey == kUpKey) --first;
-      if (lastKey == kDownKey) ++first;
-    }
+    const Key key = console.ReadKey();
+    lastKey = key.code;
+    if (key == ExtendedKey(kScanUp)) --first;
+    if (key == ExtendedKey(kScanDown)) ++first;
     first = std::min(std::max(first, -3), count - 4);
   } while (lastKey != kReturnKey && lastKey != kEscKey);
 
-  std::string result = " ";
+  std::optional<std::string> result;
   if (lastKey == kReturnKey && count > 0) {
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }

@@ -1,25 +1,20 @@
 #include "screen/menu_key.h"
 
-#include <cstdint>
-
 #include "screen/screen.h"
+
+char ReadKeyCode(Screen& screen) {
+  const Key key = screen.console.ReadKey();
+  if (key.IsExtended() && key.scanCode != 0) screen.console.PutBack(PlainKey(static_cast<char>(key.scanCode)));
+  return key.code;
+}
 
 char MenuKey(Screen& screen, char low, char high) {
   for (;;) {
-    const int key = screen.console.ReadKey();
+    const char key = ReadKeyCode(screen);
     if (key == kEscKey) return 'e';
-    if (key >= low && key <= high && key >= '0' && key <= '9') return static_cast<char>(key);
+    if (key >= low && key <= high && key >= '0' && key <= '9') return key;
     screen.console.Beep();
   }
 }
 
-char ReadWholeKey(Screen& screen) {
-  const std::uint8_t key = screen.console.ReadKey();
-  if (key == 0 && screen.console.KeyPressed()) screen.console.ReadKey();
-  return static_cast<char>(key);
-}
-
-bool CheckEscape(Screen& screen) {
-  if (!screen.console.KeyPressed()) return false;
-  return ReadWholeKey(screen) == kEscKey;
-}
+bool CheckEscape(Screen& screen) { return screen.console.KeyPressed() && screen.console.ReadKey().code == kEscKey; }

@@ -10,6 +10,6 @@ bool CheckPrinter(Screen& screen, Printer& printer, std::string_view secondLine,
   ShowInfoLines(screen, screen.colours.title, "Drucker nicht bereit oder kein Papier mehr vorhanden !", secondLine);
   // An extended key is one key press: its second code must not count as a
   // key of the screen (F10's is 'D', Delete's 'S').
-  key = ReadWholeKey(screen);
+  key = screen.console.ReadKey().code;
   return key != kEscKey && printer.Ready();
 }

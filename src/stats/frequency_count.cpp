@@ -37,6 +37,7 @@ void CountNumbers(Program& program, std::string_view title) {
     ShowCountGrid(program, table);
     ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"),
                   "Esc = Ende");
-    program.lastKey = ReadWholeKey(program.screen);  // an extended key is one key: its second code is no field input
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -48,6 +48,7 @@ void ShowNumberRanges(Program& program, std::string_view title) {
       WriteAt(program.screen, 50, row, colours.text, Cp437("   =   Größte ") + position + " Zahl");
     }
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
-    program.lastKey = ReadWholeKey(program.screen);  // an extended key is one key: its second code is no field input
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

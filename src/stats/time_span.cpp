@@ -35,12 +35,13 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                   "Esc = Ende");
     CentreText(program.screen, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
-    const int startDraw =
+    const std::optional<std::int16_t> typed =
         NumberField(program.screen, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
-    if (startDraw == 0) {
+    if (!typed) {
       program.lastKey = kEscKey;
       return;
     }
+    const int startDraw = *typed;
 
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
     FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
@@ -51,6 +52,7 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                              : Cp437Text(" Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen "));
     ShowCountGrid(program, table);
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey = ReadWholeKey(program.screen);  // an extended key is one key: its second code is no field input
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

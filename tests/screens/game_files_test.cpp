@@ -32,12 +32,14 @@ class GameFiles : public ScreenTest {
   std::string Save(const std::string& keys) {
     backend.Type(keys);
     return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6",
-                        program.lastKey);
+                        program.lastKey)
+        .value_or(kEsc);  // kEsc: cancelled
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ", program.lastKey);
+    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ", program.lastKey)
+        .value_or(" ");
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);
