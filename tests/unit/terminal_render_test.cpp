@@ -312,7 +312,7 @@ TEST_F(TerminalRenderTest, ReadLineEchoesTypedKeysAtTheCursorUntilReturn) {
   EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:acä ");
   EXPECT_EQ(emulator_.Cell(11, 1).fg.indexed.idx, AnsiColour(14));
   EXPECT_EQ(emulator_.CursorColumn(), 13);
-  EXPECT_EQ(backend_->NextKey(), 'z') << "keys after the Return stay for later";
+  EXPECT_EQ(backend_->NextKey(), PlainKey('z')) << "keys after the Return stay for later";
 
   Present(screen);  // the program's own screen again
   EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:    ");
