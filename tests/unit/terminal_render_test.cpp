@@ -14,6 +14,7 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -463,6 +464,9 @@ TEST_P(FatalSignalTest, HandsTheTerminalBackAndDiesOfTheSignal) {
   ASSERT_GE(pty.terminal, 0);
   pty.Resize(80, 25);
   Child child(pty, [&] {
+    // Whatever the test run inherited (nohup, a background shell ignores
+    // some): the program is to die of the signal, as it does by default.
+    std::signal(signal, SIG_DFL);
     TerminalBackend backend(pty.terminal, pty.terminal, true);
     backend.Present(FramedScreen());
     raise(signal);
@@ -498,6 +502,7 @@ TEST(StopSignalTest, CtrlZHandsBackAndContinueTakesTheTerminalAgain) {
   ASSERT_GE(pty.terminal, 0);
   pty.Resize(80, 25);
   Child child(pty, [&] {
+    std::signal(SIGTSTP, SIG_DFL);  // stops, whatever the test run inherited
     TerminalBackend backend(pty.terminal, pty.terminal, true);
     const ScreenBuffer screen = FramedScreen();
     backend.Present(screen);
