@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -57,12 +58,24 @@ SortedHistory SortByArchive(const std::vector<HistoryDraw>& draws) {
   return sorted;
 }
 
+ImportFault Unreadable(const std::string& file) {
+  const int error = errno;
+  const std::string reason = error == ENOENT   ? "Die Datei gibt es nicht."
+                             : error == EACCES ? "Zugriff verweigert."
+                                               : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error);
+  return ImportFault{file + ": " + reason};
+}
+
 std::string ReadInput(const std::string& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw ImportFault{file + ": Das ist ein Ordner, keine Datei."};
   std::ifstream in(file, std::ios::binary);
-  std::string content;
-  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) throw ImportFault{file + ": Die Datei lässt sich nicht lesen (" + std::strerror(errno) + ")."};
-  return content;
+  if (!in) throw Unreadable(file);
+  try {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  } catch (const std::exception&) {
+    throw Unreadable(file);
+  }
 }
 
 // One archive file and what the import does to it.

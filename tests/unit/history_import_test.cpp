@@ -212,7 +212,10 @@ TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
   const auto before = Folder(directory);
   const Result missing = Import("fehlt.json");
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_TRUE(Holds(missing.err, "fehlt.json: Die Datei lässt sich nicht lesen")) << missing.err;
+  EXPECT_TRUE(Holds(missing.err, "kugelfix import: fehlt.json: Die Datei gibt es nicht.")) << missing.err;
+  const Result folder = Import(".");
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_TRUE(Holds(folder.err, "kugelfix import: .: Das ist ein Ordner, keine Datei.")) << folder.err;
   EXPECT_EQ(Folder(directory), before);
 
   // Read-only: the replace is refused before any byte is written.
@@ -221,6 +224,22 @@ TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(Holds(refused.err, "szahlen.dat konnte nicht geschrieben werden (Runtime error 5")) << refused.err;
   EXPECT_EQ(Folder(directory), before);
+}
+
+// An archive the program could not load is no tail to merge after: refused,
+// or with --replace written anew, the broken file kept as backup.
+TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
+  TempWorkingDirectory directory;
+  const std::string broken = WeeklyLines(0, 2) + "* 1 2 3 4 5 0 0*\r\n";
+  directory.WriteFile("szahlen.dat", broken);
+  const Result refused = Import(kSample);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat ist kein lesbares Archiv: Ziehungsdatei szahlen.dat, Zeile 3")) << refused.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), broken);
+  const Result replaced = Import(kSample, true);
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), broken);
 }
 
 // A CSV table: A and B of a Wednesday with their ZZ go to the Wednesday
