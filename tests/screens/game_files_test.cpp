@@ -328,7 +328,7 @@ TEST_F(GameFiles, ChooserShowsUtf8NamesInCp437AndOpensThem) {
   EXPECT_EQ(TextAt(34, 14, 5), "\x99L.Z6");
   const std::string chosen = Choose(std::string("\0H\r", 3));
   EXPECT_EQ(chosen, Path("Z\x84h.z6"));
-  EXPECT_EQ(ReadTextFile(chosen).lines, std::vector<std::string>{"* 3 714213345*"});
+  EXPECT_EQ(ReadTextFile(chosen, {kAllLines, 1000}, chosen).lines, std::vector<std::string>{"* 3 714213345*"});
   EXPECT_TRUE(FileExists(WorkingDirectory() + "\\NORMAL\\Z\x8EH.Z6"));  // case ignored also for umlauts
   EraseFile(chosen);
   EXPECT_FALSE(std::filesystem::exists(directory.Path() / "NORMAL" / "Z\xC3\xA4h.z6"));
