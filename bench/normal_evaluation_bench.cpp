@@ -139,7 +139,7 @@ void BM_BitSets(benchmark::State& state) {
   for (auto _ : state) {
     WinCounts wins;
     *targets = TargetDraws{};
-    AddArchivedDraws(*targets, archive, 1, kDraws);
+    AddArchivedDraws(*targets, archive, {1, kDraws});
     for (const SixNumbers& game : data.games) ClassifyAgainstTargets(wins, true, game, *targets);
     benchmark::DoNotOptimize(wins);
     state.counters["wins"] = static_cast<double>(Total(wins));

@@ -1,34 +1,23 @@
 #include "archive/append_draw.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "platform/files.h"
 #include "program.h"
 #include "screen/text.h"
 
-void SortSixNumbers(DrawValues& draw) {
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (std::size_t i = 0; i + 1 < kZZ; ++i) {
-      if (draw.value[i] > draw.value[i + 1]) {
-        std::swap(draw.value[i], draw.value[i + 1]);
-        swapped = true;
-      }
-    }
-  }
-}
+void SortSixNumbers(DrawValues& draw) { std::sort(draw.numbers.begin(), draw.numbers.end()); }
 
 std::string ArchiveLine(const DrawValues& draw) {
   std::string line = "*";
-  for (std::uint16_t number : draw.value) line += RightAligned(number, 2);
-  return line + "*\r\n";
+  for (int number : draw.numbers) line += RightAligned(number, 2);
+  return line + RightAligned(draw.zz, 2) + "*\r\n";
 }
 
 void AppendDraw(Program& program, std::string_view fileName, DrawValues draw) {
   SortSixNumbers(draw);
   for (int field = 0; field <= kZZ; ++field) {
-    const int number = CheckRange(draw.value[static_cast<std::size_t>(field)], 1, kNumbers, "AppendDraw");
+    const int number = CheckRange(draw.at(field), 1, kNumbers, "AppendDraw");
     program.archive.at(field, program.drawCount) = static_cast<std::uint8_t>(number);
   }
   AppendTextLine(fileName, ArchiveLine(draw));

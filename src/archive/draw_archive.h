@@ -43,15 +43,47 @@ struct FrequencyTable {
   const FrequencyEntry& at(int place) const { return const_cast<FrequencyTable&>(*this).at(place); }
 };
 
-// Today's draw(s): A is Saturday's draw or Wednesday's "Ziehung A", B is
-// Wednesday's "Ziehung B". Index 0..5 are Z1..Z6, 6 is ZZ.
+// Six numbers of a game or a draw: 1..49 in valid data, 0 for an unreadable
+// field or a number not entered, anything a two-character field can hold
+// otherwise.
+using SixNumbers = std::array<int, 6>;
+
+// One draw: Z1..Z6 and ZZ (0 for a Saturday without additional number or a
+// number not entered).
 struct DrawValues {
-  std::array<std::uint16_t, 7> value{};
+  SixNumbers numbers{};
+  int zz = 0;
+
+  // Fields 0..5 are Z1..Z6, kZZ is ZZ.
+  int& at(int field) {
+    CheckRange(field, 0, kZZ, "DrawValues");
+    return field == kZZ ? zz : numbers[static_cast<std::size_t>(field)];
+  }
+  int at(int field) const { return const_cast<DrawValues&>(*this).at(field); }
 
   // Z1..Z6 are set, as in an archived draw; its ZZ may still be 0 (a
   // Saturday without additional number).
-  bool HoldsSixNumbers() const { return std::find(value.begin(), value.begin() + kZZ, 0) == value.begin() + kZZ; }
+  bool HoldsSixNumbers() const { return std::find(numbers.begin(), numbers.end(), 0) == numbers.end(); }
+
+  bool operator==(const DrawValues&) const = default;
 };
+
+// The draw in an archive slot; before the first draw there is none (zeros).
+inline DrawValues ArchivedDraw(const DrawArchive& archive, int slot) {
+  DrawValues draw;
+  if (slot < 1) return draw;
+  for (int field = 0; field <= kZZ; ++field) draw.at(field) = archive.at(field, slot);
+  return draw;
+}
+
+// The draws first..last of the archive, both included.
+struct DrawRange {
+  int first;
+  int last;
+};
+
+// Today's draw(s): A is Saturday's draw or Wednesday's "Ziehung A", B is
+// Wednesday's "Ziehung B".
 struct TodaysDraw {
   DrawValues a, b;
 };

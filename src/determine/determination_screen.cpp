@@ -1,6 +1,6 @@
 #include "determine/determination_screen.h"
 
-#include "determine/game_files.h"
+#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "determine/game_files.h"
+#include "dialogues/draw_range.h"
+#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
@@ -10,7 +11,6 @@
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 
 namespace {
 
@@ -124,11 +124,11 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
       program.lastKey = kEscKey;
       return false;
     }
-    const std::optional<EvaluationRange> range = AskEvaluationRange(program, 4, 8, " mit den Zahlen aus der Datei");
+    const std::optional<DrawRange> range = AskEvaluationRange(program, 4, 8, " mit den Zahlen aus der Datei");
     if (!range) continue;
 
     TargetDraws targets;
-    AddArchivedDraws(targets, program.archive, range->from, range->to);
+    AddArchivedDraws(targets, program.archive, *range);
     WinCounts wins;
     ClearWinCounts(wins);
     EvaluationCounters counters{0, 0, targets.count};
@@ -160,7 +160,7 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_vi
   return path;
 }
 
-std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
+std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
   const DrawRangeUse use{
       .row = row,
       .firstPrompt = "Bitte geben Sie ein ab welcher Ziehung die Zahlen verglichen werden sollen",
@@ -176,16 +176,16 @@ std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, 
   const std::optional<DrawRange> range = AskDrawRange(program, use);
   if (!range) return std::nullopt;
   WriteAt(program, column + 46, row, program.colours.text, tail);
-  return EvaluationRange{range->first, range->last};
+  return range;
 }
 
 void ShowTodaysDraw(Program& program) {
   const ColourScheme& colours = program.colours;
   // The widths of Z1, Z2..Z6 and ZZ.
   const auto numbers = [](const DrawValues& draw, int first, int middle, int last) {
-    std::string text = RightAligned(draw.value[0], first);
-    for (std::size_t i = 1; i < 6; ++i) text += RightAligned(draw.value[i], middle);
-    return text + RightAligned(draw.value[kZZ], last);
+    std::string text = RightAligned(draw.numbers[0], first);
+    for (std::size_t i = 1; i < 6; ++i) text += RightAligned(draw.numbers[i], middle);
+    return text + RightAligned(draw.zz, last);
   };
   if (program.drawDay.IsSaturday()) {
     WriteAt(program, 23, 8, colours.numbers, numbers(program.todaysDraw.a, 2, 5, 6));

@@ -84,13 +84,9 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind);
 std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
                                                 std::string_view secondInfoLine, std::string_view extension);
 
-struct EvaluationRange {
-  int from;
-  int to;
-};
 // "Wenn Sie ab Ziehung" at (column, row), the two number fields and then the
 // tail after the second field; nothing when Esc was pressed in either field.
-std::optional<EvaluationRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail);
+std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail);
 
 // Today's draw(s) on row 8: on Wednesday "A =" and "B =" with both draws, on
 // Saturday the one draw without a label.

@@ -29,12 +29,12 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   DrawScreenFrame(program);
   CentreText(program, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
   CentreText(program, 6, colours.title, program.systemName);
-  const std::optional<EvaluationRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
+  const std::optional<DrawRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
   if (!range) return false;
 
   WinCounts wins;
   ClearWinCounts(wins);
-  EvaluationCounters counters{saturday ? 1 : 2, 0, range->to - range->from + 1};
+  EvaluationCounters counters{saturday ? 1 : 2, 0, range->last - range->first + 1};
   ShowTodaysDraw(program);
   CentreText(program, 9, colours.text, Cp437("gespielt hätten, dann hätten Sie bis heute"));
   CentreText(program, 10, colours.text, " folgendes gewonnen ");
@@ -42,11 +42,9 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   ShowWinTable(program, wins);
 
   TargetDraws targets;
-  AddArchivedDraws(targets, program.archive, range->from, range->to);
+  AddArchivedDraws(targets, program.archive, *range);
   for (const DrawValues* today : {&program.todaysDraw.a, &program.todaysDraw.b}) {
-    SixNumbers game{};
-    std::copy_n(today->value.begin(), game.size(), game.begin());
-    ClassifyAgainstTargets(wins, saturday, game, targets);
+    ClassifyAgainstTargets(wins, saturday, today->numbers, targets);
     if (saturday) break;
   }
 

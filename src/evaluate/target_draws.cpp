@@ -37,17 +37,12 @@ void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz) {
   ++targets.count;
 }
 
-void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw) {
-  SixNumbers numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = draw.value[i];
-  AddTargetDraw(targets, numbers, draw.value[kZZ]);
-}
+void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw) { AddTargetDraw(targets, draw.numbers, draw.zz); }
 
-void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, int first, int last) {
-  for (int slot = first; slot <= last; ++slot) {
-    SixNumbers numbers{};
-    for (int field = 0; field < 6; ++field) numbers[static_cast<std::size_t>(field)] = archive.at(field, slot);
-    AddTargetDraw(targets, numbers, archive.at(kZZ, slot));
+void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const DrawRange& range) {
+  for (int slot = range.first; slot <= range.last; ++slot) {
+    const DrawValues draw = ArchivedDraw(archive, slot);
+    AddTargetDraw(targets, draw.numbers, draw.zz);
   }
 }
 

@@ -24,8 +24,8 @@ struct TargetDraws {
 void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz);
 // Today's draw A, or A and B, as targets (the values as entered).
 void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw);
-// The archived draws first..last, in this order.
-void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, int first, int last);
+// The archived draws of the range, in this order.
+void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const DrawRange& range);
 
 // ClassifyGame of the game against every target, with the same result: by bit
 // sets where game and draw are both distinct numbers in 0..63, else by the

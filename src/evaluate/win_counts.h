@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "archive/draw_archive.h"
+
 struct Program;
 
 // A count of games: 64 bits, so that no evaluation of valid files, however
@@ -21,11 +23,6 @@ struct WinCounts {
   GameCount threePlusZZ = 0;
   GameCount three = 0;
 };
-
-// Six numbers of a game or a draw as read from a file: 1..49 in valid data,
-// 0 for an unreadable field or a missing additional number, anything a
-// two-character field can hold otherwise.
-using SixNumbers = std::array<int, 6>;
 
 void ClearWinCounts(WinCounts& wins);
 

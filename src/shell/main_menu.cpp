@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
 #include "archive/draw_files.h"
-#include "archive/evaluate_lotto.h"
 #include "determine/kind_menu.h"
+#include "evaluate/evaluate_lotto.h"
 #include "program.h"
 #include "screen/menu.h"
 #include "screen/menu_key.h"

@@ -1,12 +1,12 @@
 #include "stats/frequency_count.h"
 
 #include "archive/draw_files.h"
+#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 
 void ShowCountGrid(Program& program, const FrequencyTable& table) {
   for (int k = 1; k <= kNumbers; ++k) {

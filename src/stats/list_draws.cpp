@@ -1,5 +1,6 @@
 #include "stats/list_draws.h"
 
+#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "program.h"
@@ -7,7 +8,6 @@
 #include "screen/menu_key.h"
 #include "screen/printer_check.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 #include "stats/print_draws.h"
 
 namespace {

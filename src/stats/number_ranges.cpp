@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 
 NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int lastDraw) {
   NumberRanges ranges;

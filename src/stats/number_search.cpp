@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "program.h"
@@ -11,7 +12,6 @@
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
-#include "stats/draw_range.h"
 #include "stats/hit_list.h"
 #include "stats/list_draws.h"
 

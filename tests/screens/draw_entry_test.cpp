@@ -9,7 +9,7 @@
 
 #include "archive/append_draw.h"
 #include "archive/draw_files.h"
-#include "archive/evaluate_lotto.h"
+#include "evaluate/evaluate_lotto.h"
 #include "platform/cp437.h"
 #include "support/screen_test.h"
 
@@ -19,7 +19,18 @@ constexpr char kEsc[] = "\x1B";
 constexpr char kReturn[] = "\r";
 const std::string kTitle = " Lotto auswerten ";
 
-using Values = std::array<std::uint16_t, 7>;
+// Z1..Z6 and ZZ in the order they are typed.
+using Values = std::array<int, 7>;
+DrawValues Draw(const Values& values) {
+  DrawValues draw;
+  for (int field = 0; field <= kZZ; ++field) draw.at(field) = values[static_cast<std::size_t>(field)];
+  return draw;
+}
+Values Entered(const DrawValues& draw) {
+  Values values;
+  for (int field = 0; field <= kZZ; ++field) values[static_cast<std::size_t>(field)] = draw.at(field);
+  return values;
+}
 
 // What a number field gets for a typed number: its digits and Return.
 std::string Typed(std::initializer_list<int> numbers) {
@@ -33,7 +44,7 @@ std::string Typed(const Values& draw) {
   return keys;
 }
 std::string ReturnTimes(int count) { return std::string(static_cast<std::size_t>(count), '\r'); }
-std::string Line(const Values& draw) { return ArchiveLine(DrawValues{draw}); }
+std::string Line(const Values& draw) { return ArchiveLine(Draw(draw)); }
 
 constexpr Values kLatestSaturday{4, 9, 17, 23, 38, 41, 12};
 constexpr Values kWednesdayA{2, 5, 10, 20, 30, 40, 6};
@@ -112,7 +123,7 @@ TEST_F(DrawEntry, DefaultsOrTheSameNumbersInAnotherOrderAskNothing) {
     OpenDay(true, {{1, 2, 3, 4, 5, 6, 7}, kLatestSaturday});
     EXPECT_TRUE(Run(c.keys));
     EXPECT_TRUE(KindMenuShown());
-    EXPECT_EQ(program.todaysDraw.a.value, kLatestSaturday);
+    EXPECT_EQ(Entered(program.todaysDraw.a), kLatestSaturday);
     EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line({1, 2, 3, 4, 5, 6, 7}) + Line(kLatestSaturday));
   }
 }
@@ -125,7 +136,7 @@ TEST_F(DrawEntry, SaturdayDrawWithoutZZIsOfferedAndAcceptedWithReturn) {
   OpenDay(true, {kLatestSaturday, kWithoutZZ});
   EXPECT_TRUE(Run(ReturnTimes(7)));
   EXPECT_TRUE(KindMenuShown());
-  EXPECT_EQ(program.todaysDraw.a.value, kWithoutZZ);
+  EXPECT_EQ(Entered(program.todaysDraw.a), kWithoutZZ);
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday) + Line(kWithoutZZ));
 }
 
@@ -133,7 +144,7 @@ TEST_F(DrawEntry, RepeatedNumberIsAskedAgainAlsoForZZ) {
   OpenDay(true, {kLatestSaturday});
   // Z3 repeats Z1, then ZZ repeats Z6 and then Z2.
   EXPECT_TRUE(Run("30\r11\r30\r3\r45\r27\r19\r19\r11\r8\r"));
-  EXPECT_EQ(program.todaysDraw.a.value, kToday);
+  EXPECT_EQ(Entered(program.todaysDraw.a), kToday);
   EXPECT_EQ(InfoLine(22), Centred(Cp437(" Möchten Sie die Zahlen als Samstags Zahlen speichern ")));
   EXPECT_EQ(InfoLine(23), Centred(" S = Speichern    Taste = Weiter "));
 }
@@ -142,7 +153,7 @@ TEST_F(DrawEntry, EscInTheFourthFieldStoresZerosAndReturnsWithoutQuestion) {
   OpenDay(true, {kLatestSaturday});
   program.lastKey = ' ';
   EXPECT_FALSE(Run(Typed({1, 2, 3}) + kEsc));
-  EXPECT_EQ(program.todaysDraw.a.value, (Values{1, 2, 3, 0, 0, 0, 0}));
+  EXPECT_EQ(Entered(program.todaysDraw.a), (Values{1, 2, 3, 0, 0, 0, 0}));
   EXPECT_EQ(program.lastKey, ' ');
   EXPECT_EQ(TextAt(31, 14, 20), std::string(20, ' '));
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday));
@@ -176,7 +187,7 @@ TEST_F(DrawEntry, SavedDrawIsTheNextDefaultAndPartOfTheArchive) {
   for (int field = 0; field < 7; ++field) EXPECT_EQ(program.archive.at(field, 2), kToday[field]);
   EXPECT_TRUE(Run(ReturnTimes(7)));
   EXPECT_TRUE(KindMenuShown());
-  EXPECT_EQ(program.todaysDraw.a.value, kToday);
+  EXPECT_EQ(Entered(program.todaysDraw.a), kToday);
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday) + Line(kToday));
 }
 
@@ -230,7 +241,7 @@ TEST_F(DrawEntry, WednesdayScreensAndQuestions) {
   OpenDay(false, {kWednesdayA, kWednesdayB});
   EXPECT_FALSE(Run(entryA + answerA + entryB + kEsc));
   EXPECT_EQ(program.lastKey, kEsc[0]);
-  EXPECT_EQ(program.todaysDraw.b.value, kToday);
+  EXPECT_EQ(Entered(program.todaysDraw.b), kToday);
   EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kWednesdayA) + Line(kWednesdayB));
 }
 
@@ -250,7 +261,7 @@ TEST_F(DrawEntry, WithoutArchivedDrawsEveryNumberMustBeTyped) {
     // Esc at once is a cancelled entry, not an accepted default of zeros.
     OpenDay(c.saturday, c.draws);
     EXPECT_FALSE(Run(kEsc));
-    EXPECT_EQ(program.todaysDraw.a.value, Values{});
+    EXPECT_EQ(Entered(program.todaysDraw.a), Values{});
     EXPECT_FALSE(KindMenuShown());
   }
   OpenDay(false, {});

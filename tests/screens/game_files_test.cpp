@@ -2,7 +2,7 @@
 // overwrite, append, another name, Esc) and the chooser (one, several, no
 // file, bounds of the list, a missing directory), with files in a temporary
 // working directory.
-#include "determine/game_files.h"
+#include "dialogues/game_files.h"
 
 #include <gtest/gtest.h>
 

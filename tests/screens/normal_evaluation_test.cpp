@@ -52,7 +52,7 @@ class NormalEvaluation : public ScreenTest {
   void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
 
   static void Set(DrawValues& draw, const Draw& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);
+    for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];
   }
 
   void Archive(const std::vector<Draw>& draws) {

@@ -42,7 +42,7 @@ class SystemEvaluation : public ScreenTest {
   void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
 
   static void Set(DrawValues& draw, const Numbers& numbers) {
-    for (std::size_t i = 0; i < numbers.size(); ++i) draw.value[i] = static_cast<std::uint16_t>(numbers[i]);
+    for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];
   }
   void Archive(const std::vector<Numbers>& draws) {
     for (std::size_t k = 0; k < draws.size(); ++k) {

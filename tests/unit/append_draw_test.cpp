@@ -17,7 +17,7 @@ namespace {
 // Two archive lines as the format gives them: "*", Z1..Z6 and ZZ in two characters each, "*".
 const std::string kOldLine = "* 1 2 3 4 5 6 7*";
 const std::string kNewLine = std::string("*") + " 3" + "11" + "19" + "27" + "30" + "45" + " 8" + "*";
-const DrawValues kNewDraw{{45, 11, 3, 30, 27, 19, 8}};  // unsorted, as typed
+const DrawValues kNewDraw{{45, 11, 3, 30, 27, 19}, 8};  // unsorted, as typed
 const int kNewSorted[] = {3, 11, 19, 27, 30, 45, 8};
 
 class AppendDrawTest : public ScreenTest {
@@ -26,8 +26,8 @@ class AppendDrawTest : public ScreenTest {
 };
 
 TEST(ArchiveLine, SixNumbersAndZZInTwoCharactersBetweenAsterisks) {
-  EXPECT_EQ(ArchiveLine(DrawValues{{3, 11, 19, 27, 30, 45, 8}}), kNewLine + "\r\n");
-  EXPECT_EQ(ArchiveLine(DrawValues{{1, 2, 3, 4, 5, 6, 7}}), kOldLine + "\r\n");
+  EXPECT_EQ(ArchiveLine(DrawValues{{3, 11, 19, 27, 30, 45}, 8}), kNewLine + "\r\n");
+  EXPECT_EQ(ArchiveLine(DrawValues{{1, 2, 3, 4, 5, 6}, 7}), kOldLine + "\r\n");
 }
 
 TEST_F(AppendDrawTest, NewLineIsWholeAndReadBackWhateverTheFileEndedWith) {

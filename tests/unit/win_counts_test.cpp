@@ -132,7 +132,7 @@ TEST(ClassifyAgainstTargetsTest, TakesTheArchivedDrawsOfTheRange) {
   FillArchive(archive,
               {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 9, 6}, {1, 2, 3, 10, 11, 12, 0}, {40, 41, 42, 43, 44, 45, 46}});
   TargetDraws targets;
-  AddArchivedDraws(targets, archive, 2, 3);
+  AddArchivedDraws(targets, archive, {2, 3});
   ASSERT_EQ(targets.count, 2);
   WinCounts wins;
   ClassifyAgainstTargets(wins, true, {1, 2, 3, 4, 5, 6}, targets);

@@ -1,4 +1,4 @@
-#include "determine/game_files.h"
+#include "dialogues/game_files.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "stats/draw_range.h"
+#include "dialogues/draw_range.h"
 
 #include "platform/cp437.h"
 #include "program.h"

@@ -1,10 +1,10 @@
-#include "archive/evaluate_lotto.h"
+#include "evaluate/evaluate_lotto.h"
 
 #include <algorithm>
 
 #include "archive/append_draw.h"
-#include "archive/draw_entry_form.h"
-#include "archive/evaluation_kind_menu.h"
+#include "evaluate/draw_entry_form.h"
+#include "evaluate/evaluation_kind_menu.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
@@ -26,14 +26,6 @@ constexpr DrawTexts kWednesdayA{" Bitte geben Sie die Mittwochs Zahlen der Ziehu
                                 " Möchten Sie die Mittwochs Zahlen der Ziehung A speichern ? "};
 constexpr DrawTexts kWednesdayB{" Bitte geben Sie die Mittwochs Zahlen der Ziehung B ein ", " Esc = Ende ",
                                 " Möchten Sie die Mittwochs Zahlen der Ziehung B speichern ? "};
-
-// The draw in an archive slot; before the first draw there is none (zeros).
-DrawValues ArchivedDraw(const DrawArchive& archive, int slot) {
-  DrawValues draw;
-  if (slot < 1) return draw;
-  for (int field = 0; field <= kZZ; ++field) draw.value[static_cast<std::size_t>(field)] = archive.at(field, slot);
-  return draw;
-}
 
 // The draw as the next draw of the day, in memory and in the archive file;
 // a full archive keeps it out and says so.
@@ -62,8 +54,8 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
   // The archived draw accepted as it stands, also a Saturday one without ZZ. Otherwise a 0 is a
   // cancelled entry, also where the defaults of an empty archive are zeros.
-  if (target.value == defaults.value && defaults.HoldsSixNumbers()) return true;
-  if (std::find(target.value.begin(), target.value.end(), 0) != target.value.end()) return false;
+  if (target == defaults && defaults.HoldsSixNumbers()) return true;
+  if (!target.HoldsSixNumbers() || target.zz == 0) return false;
   ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
   program.lastKey = static_cast<char>(program.console.ReadKey());
   if (program.lastKey == kEscKey) return false;

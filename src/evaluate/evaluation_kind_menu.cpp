@@ -1,4 +1,4 @@
-#include "archive/evaluation_kind_menu.h"
+#include "evaluate/evaluation_kind_menu.h"
 
 #include "evaluate/normal_evaluation.h"
 #include "evaluate/vew_menu.h"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "archive/draw_archive.h"
+
 struct Program;
 
 // Where and how one screen asks for its range. Texts are UTF-8 source text.
@@ -19,11 +21,6 @@ struct DrawRangeUse {
   int secondLabelColumn;               // "bis Ziehung"
   int secondFieldColumn;
   int secondLowAbove;  // the second field takes first + secondLowAbove at the least
-};
-
-struct DrawRange {
-  int first;
-  int last;
 };
 
 // The print dialogue of the draw list.

@@ -1,4 +1,4 @@
-#include "archive/draw_entry_form.h"
+#include "evaluate/draw_entry_form.h"
 
 #include <algorithm>
 
@@ -16,10 +16,13 @@ constexpr const char* kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Z
 
 void DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
                    DrawValues& target) {
-  auto& values = target.value;
-  for (std::size_t field = 0; field < values.size(); ++field) {
-    const int fieldRow = row + static_cast<int>(field);
-    const auto preset = static_cast<std::int16_t>(defaults.value[field]);
+  const auto entered = [&target](int field, int number) {
+    const auto before = target.numbers.begin() + std::min(field, kZZ);
+    return std::find(target.numbers.begin(), before, number) != before;
+  };
+  for (int field = 0; field <= kZZ; ++field) {
+    const int fieldRow = row + field;
+    const auto preset = static_cast<std::int16_t>(defaults.at(field));
     std::int16_t number = 0;
     do {
       WriteAt(program, column, fieldRow, labelColour, kLabels[field]);
@@ -28,12 +31,12 @@ void DrawEntryForm(Program& program, int column, int row, int labelColour, int n
       const bool offered = preset != 0 || (field == kZZ && defaults.HoldsSixNumbers());
       number = offered ? NumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
                        : SearchNumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49);
-    } while (number != 0 && std::find(values.begin(), values.begin() + field, number) != values.begin() + field);
+    } while (number != 0 && entered(field, number));
     if (number == 0) {
-      std::fill(values.begin() + field, values.end(), 0);
+      for (int later = field; later <= kZZ; ++later) target.at(later) = 0;
       return;
     }
-    values[field] = static_cast<std::uint16_t>(number);
+    target.at(field) = number;
   }
   SortSixNumbers(target);
 }
