@@ -20,7 +20,9 @@ PANE=kugelfix
 TIMEOUT=${E2E_TIMEOUT:-15}  # seconds to wait for anything to appear
 
 # The pane stays when its program ends, keeping the screen as it was left.
-printf '%s\n' 'set -g remain-on-exit on' 'set -g remain-on-exit-format ""' >"$ROOT/tmux.conf"
+# The server stays when its last session is killed, so that a test starting
+# the next one never meets a server on its way out.
+printf '%s\n' 'set -g remain-on-exit on' 'set -g remain-on-exit-format ""' 'set -s exit-empty off' >"$ROOT/tmux.conf"
 
 tmx() { tmux -L "$SOCKET" -f "$ROOT/tmux.conf" "$@"; }
 

@@ -395,11 +395,12 @@ TEST(TerminalGlyphs, OneCharacterOfTheCodesetPerCell) {
       {"UTF-8", 0x84, "\xc3\xa4"},   {"UTF-8", 0xC9, "\xe2\x95\x94"}, {"utf8", 0xE1, "\xc3\x9f"},
       {"ISO-8859-1", 0x84, "\xe4"},  {"ISO-8859-1", 0x9A, "\xdc"},    {"ISO-8859-1", 0xE1, "\xdf"},
       {"ISO-8859-1", 0xAB, "\xbd"},  {"ISO-8859-1", 0xC9, "+"},       {"ISO-8859-1", 0x01, "o"},
-      {"ISO-8859-1", 0xFF, "\xa0"},  {"ISO-8859-15", 0x94, "\xf6"},   {"ISO-8859-15", 0xE1, "\xdf"},
-      {"ISO-8859-15", 0xAB, "/"},    {"ISO-8859-2", 0x84, "\xe4"},    {"ISO-8859-2", 0x85, "a"},
-      {"ANSI_X3.4-1968", 0x84, "a"}, {"ANSI_X3.4-1968", 'A', "A"},    {"ANSI_X3.4-1968", 0x7F, "^"},
-      {"GB18030", 0x84, "a"},        {"GB18030", 'z', "z"},           {"NO-SUCH-CODESET", 0x84, "a"},
-      {"NO-SUCH-CODESET", ' ', " "},
+      {"ISO-8859-1", 0xFF, "\xa0"},  {"ISO-8859-15", 0x84, "\xe4"},   {"ISO-8859-15", 0x94, "\xf6"},
+      {"ISO-8859-15", 0x81, "\xfc"}, {"ISO-8859-15", 0x8E, "\xc4"},   {"ISO-8859-15", 0x99, "\xd6"},
+      {"ISO-8859-15", 0x9A, "\xdc"}, {"ISO-8859-15", 0xE1, "\xdf"},   {"ISO-8859-15", 0xAB, "/"},
+      {"ISO-8859-2", 0x84, "\xe4"},  {"ISO-8859-2", 0x85, "a"},       {"ANSI_X3.4-1968", 0x84, "a"},
+      {"ANSI_X3.4-1968", 'A', "A"},  {"ANSI_X3.4-1968", 0x7F, "^"},   {"GB18030", 0x84, "a"},
+      {"GB18030", 'z', "z"},         {"NO-SUCH-CODESET", 0x84, "a"},  {"NO-SUCH-CODESET", ' ', " "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.codeset << " CP437 " << int(c.cp437));
