@@ -1,31 +1,44 @@
-# Thin wrapper around CMake. `make run` starts Kugelfix in demo/, `make test`
-# builds and runs every test (also under the sanitizers: the random run of
-# the binary in tmux, and each fuzz target for FUZZ_SECONDS).
+# Thin wrapper around CMake. `make run` builds the program alone and starts
+# it in demo/; `make test` builds and runs every test (also under the
+# sanitizers: the random run of the binary in tmux, and each fuzz target for
+# FUZZ_SECONDS); `make install` installs the program under PREFIX (DESTDIR
+# honoured).
 BUILD := build
 BUILD_SAN := build-san
 BUILD_FUZZ := build-fuzz
 FUZZ_SECONDS ?= 3
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 CMAKE_FLAGS := $(if $(KUGELFIX_WERROR),-DKUGELFIX_WERROR=ON,)
 
-.PHONY: all build deps run test test-fast clean
+.PHONY: all build program deps deps-program run test install clean
 
 all: build
 
 deps:
 	@bash tools/install-deps.sh
 
-$(BUILD)/Makefile: CMakeLists.txt
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+deps-program:
+	@bash tools/install-deps.sh program
 
-build: deps $(BUILD)/Makefile
+# The program alone: configured without the tests, so that their packages
+# need not be there.
+program: deps-program
+	cmake -S . -B $(BUILD) -DKUGELFIX_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kugelfix
+
+build: deps
+	cmake -S . -B $(BUILD) -DKUGELFIX_TESTS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 demo:
 	cp -r data demo
 
-run: build demo
+run: program demo
 	cd demo && ../$(BUILD)/kugelfix
+
+install: program
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

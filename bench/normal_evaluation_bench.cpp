@@ -182,7 +182,7 @@ void BM_WholeRunOnScriptedConsole(benchmark::State& state) {
   ScriptedBackend backend;
   Console console(backend);
   auto program = std::make_unique<Program>(console);
-  program->drawDay.caption = kSaturdayCaption;
+  program->drawDay.day = Day::kSaturday;
   program->gameDirectory = "NORMAL\\";
   program->systemName = "Normal-Lotto";
   program->archive = ArchiveOf(TheData().draws);

@@ -130,7 +130,7 @@ void RunFile(benchmark::State& state, WinCounts& result, Evaluate evaluate) {
   TerminalBackend backend(terminal.Keys(), terminal.Screen(), "UTF-8");
   Console console(backend);
   Program program(console);
-  program.drawDay.caption = kSaturdayCaption;
+  program.drawDay.day = Day::kSaturday;
   for (auto _ : state) {
     WinCounts wins;
     for (const std::vector<int>& line : w.lines) {

@@ -2,7 +2,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -10,9 +13,31 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal_backend.h"
 #include "program.h"
+#include "shell/command_line.h"
 #include "shell/start_up.h"
 
+namespace {
+
+// Where the shipped data may be: beside the installed binary, else in the
+// source tree the binary was built from.
+std::vector<std::filesystem::path> ShippedDataFolders() {
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::vector<std::filesystem::path> folders;
+  if (!error) folders.push_back((binary.parent_path() / KUGELFIX_DATA_FROM_BINARY).lexically_normal());
+  folders.emplace_back(KUGELFIX_SOURCE_DATA);
+  return folders;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Answered before the terminal is taken over: its screen mode stays as it is.
+  if (const std::optional<int> exitCode =
+          RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, std::cout, std::cerr)) {
+    return *exitCode;
+  }
   const char* printerSetting = std::getenv("KUGELFIX_PRINTER");
   // A printer or pipe that goes away makes its write fail with an error
   // (the run-time error rule) instead of killing the program.
@@ -27,13 +52,13 @@ int main(int argc, char** argv) {
   Console console(terminal);
   Program program(console);
   program.printer = printer.get();
-  for (int i = 1; i < argc; ++i) program.arguments.emplace_back(argv[i]);
+  program.arguments = arguments;
   try {
     RunKugelfix(program);
   } catch (...) {
     // Whatever escaped, also an exception of the library, ends the program
     // the same way: terminal restored, message, non-zero exit code.
-    const RuntimeError error = FatalError(std::current_exception());
+    const RuntimeError error = WithDataFolderHint(FatalError(std::current_exception()));
     // The message goes under the screen, from column 1 of the row that every
     // screen leaves empty: the screen stays whole above it, no frame line is
     // overwritten by it.

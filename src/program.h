@@ -23,11 +23,15 @@ struct ColourScheme {
 inline constexpr char kSaturdayCaption[] = "Samstags Lotto";
 inline constexpr char kWednesdayCaption[] = "Mittwochs Lotto";
 
+// The draw day the day menu chose; kNone while the day menu is shown.
+enum class Day { kNone, kSaturday, kWednesday };
+
 struct DrawDay {
-  std::string caption = std::string(17, ' ');
+  Day day = Day::kNone;
+  std::string caption = std::string(17, ' ');  // what the status line shows
   std::string drawFile;
   std::string colourFile;
-  bool IsSaturday() const { return caption == kSaturdayCaption; }
+  bool IsSaturday() const { return day == Day::kSaturday; }
 };
 
 struct Program {

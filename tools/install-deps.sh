@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kugelfix needs to build and test, when missing:
-# as root directly, otherwise through sudo.
+# Installs the Debian packages Kugelfix needs, when missing: as root directly,
+# otherwise through sudo.
+#   install-deps.sh program   what building and running the program needs
+#   install-deps.sh           that and everything the tests and benchmarks need
 set -euo pipefail
-packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libvterm-dev libcups2-dev cups cups-client tmux clang libclang-rt-14-dev)
+packages=(cmake g++ make libcups2-dev)
+if [ "${1:-all}" != program ]; then
+  packages+=(pkg-config libgtest-dev libbenchmark-dev libvterm-dev cups cups-client tmux clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -49,11 +49,11 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
     ShowInfoLines(program, program.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
     const ColourScheme& colours = program.colours;
-    std::string path =
+    std::optional<std::string> path =
         SaveDialogue(program, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
                      method.defaultFileName, "Z" + std::to_string(visit.numberCount));
-    if (path == kCancelledText) return false;
-    visit.saveFile = std::move(path);
+    if (!path) return false;
+    visit.saveFile = std::move(*path);
   }
   try {
     AppendCombination(visit.saveFile, visit.combination);
@@ -90,7 +90,7 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
     ShowInfoLines(program, program.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
     ShowStatusRow(program, visit);
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: Delete's second code is no "S"
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
     if (program.lastKey == kEscKey) break;
     if (IsKey(program.lastKey, 's')) {
       staying = Save(program, visit, method);

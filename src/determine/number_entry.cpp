@@ -27,9 +27,10 @@ Produced NumberEntry(Program& program, DeterminationVisit& visit, Combination& p
     ShowInfoLines(program, colours.infoText, Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die"),
                   "voreingestellten Zahlen mit Return     Esc  =  Ende");
     for (;;) {
-      const int value = NumberField(program, 37, 10, 2, colours.text, colours.numbers, 1, 49,
-                                    static_cast<std::int16_t>(presets.at(position)));
-      if (value == 0) return Produced::kCancelled;
+      const std::optional<std::int16_t> typed = NumberField(program, 37, 10, 2, colours.text, colours.numbers, 1, 49,
+                                                            static_cast<std::int16_t>(presets.at(position)));
+      if (!typed) return Produced::kCancelled;
+      const int value = *typed;
       if (!StandsBefore(presets, position, value)) {
         presets.at(position) = static_cast<std::uint8_t>(value);
         break;

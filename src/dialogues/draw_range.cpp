@@ -12,15 +12,15 @@ std::optional<DrawRange> AskDrawRange(Program& program, const DrawRangeUse& use)
 
   ShowInfoLines(program, colours.infoText, Cp437(use.firstPrompt), "Esc = Ende");
   WriteAt(program, use.firstLabelColumn, use.row, colours.text, Cp437(use.firstLabel));
-  const int first =
+  const std::optional<std::int16_t> first =
       NumberField(program, use.firstFieldColumn, use.row, 4, colours.text, colours.numbers, 1, drawCount, 1);
-  if (first == 0) return std::nullopt;
+  if (!first) return std::nullopt;
 
   ShowInfoLines(program, colours.infoText, Cp437(use.secondPrompt), Cp437(use.secondPromptLine2));
   WriteAt(program, use.secondLabelColumn, use.row, colours.text, "bis Ziehung");
-  const auto low = static_cast<std::int16_t>(first + use.secondLowAbove);
-  const int last =
+  const auto low = static_cast<std::int16_t>(*first + use.secondLowAbove);
+  const std::optional<std::int16_t> last =
       NumberField(program, use.secondFieldColumn, use.row, 4, colours.text, colours.numbers, low, drawCount, drawCount);
-  if (last == 0) return std::nullopt;
-  return DrawRange{first, last};
+  if (!last) return std::nullopt;
+  return DrawRange{*first, *last};
 }

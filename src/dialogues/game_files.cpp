@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kInnerWidth = 24;  // the boxes span left .. left + 25
-constexpr char kUpKey = 72, kDownKey = 80;
 // The list shows four names above and below the selection, within a table of 200.
 constexpr std::size_t kMaxListed = 196;
 // A longer name (possible outside DOS) is cut so that it stays in the blanked list area.
@@ -59,7 +58,7 @@ void ShowMissingDirectory(Program& program, int left, int firstRow, int rowStep,
 // The answer to the overwrite question: J, N, A (either case) or Esc.
 char OverwriteKey(Program& program) {
   for (;;) {
-    const char key = static_cast<char>(program.console.ReadKey());
+    const char key = ReadKeyCode(program);
     if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
   }
 }
@@ -85,28 +84,29 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                         std::string_view directory, std::string_view defaultName, std::string_view extension) {
-  const std::string cancelled(kCancelledText);
+std::optional<std::string> SaveDialogue(Program& program, int left, int top, int frameColour, int textColour,
+                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                        std::string_view extension) {
   std::string name;
-  std::string result;
+  std::optional<std::string> result;
   program.console.SetBackground(backgroundColour);
   for (;;) {
     BlankRows(program, left, top, top + 6, 25);
     DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-    TextField(program, name, left + 9, top + 1, textColour, defaultName);
-    if (name == cancelled) {
+    const std::optional<std::string> typed = TextField(program, left + 9, top + 1, textColour, defaultName);
+    if (!typed) {
       BlankRows(program, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
+    name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
       ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
       ShowInfoLines(program, program.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
-      ReadWholeKey(program);
+      program.console.ReadKey();
       program.lastKey = kEscKey;
       BlankRows(program, left, top, top + 6, 26);
-      return cancelled;
+      return std::nullopt;
     }
     if (!GameFileExists(directory, name, extension)) {
       CreateEmptyFile(path);
@@ -119,7 +119,7 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
     program.lastKey = OverwriteKey(program);
     if (program.lastKey == 'n' || program.lastKey == 'N') continue;  // ask again, from the default name
     if (program.lastKey == 'j' || program.lastKey == 'J') CreateEmptyFile(path);
-    result = program.lastKey == kEscKey ? cancelled : path;
+    if (program.lastKey != kEscKey) result = path;
     break;
   }
   BlankRows(program, left, top, top + 6, 25);
@@ -129,8 +129,8 @@ std::string SaveDialogue(Program& program, int left, int top, int frameColour, i
   return result;
 }
 
-std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                           std::string_view directory, std::string_view pattern) {
+std::optional<std::string> ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern) {
   Console& console = program.console;
   DrawDialogueBox(program, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
@@ -176,16 +176,14 @@ std::string ChooseGameFile(Program& program, int left, int top, int frameColour,
       console.SetBackground(backgroundColour);
       for (int i = 5; i <= 8; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
     }
-    program.lastKey = static_cast<char>(console.ReadKey());
-    if (program.lastKey == 0) {
-      program.lastKey = static_cast<char>(console.ReadKey());
-      if (program.lastKey == kUpKey) --first;
-      if (program.lastKey == kDownKey) ++first;
-    }
+    const Key key = console.ReadKey();
+    program.lastKey = key.code;
+    if (key == ExtendedKey(kScanUp)) --first;
+    if (key == ExtendedKey(kScanDown)) ++first;
     first = std::min(std::max(first, -3), count - 4);
   } while (program.lastKey != kReturnKey && program.lastKey != kEscKey);
 
-  std::string result = " ";
+  std::optional<std::string> result;
   if (program.lastKey == kReturnKey && count > 0) {
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }

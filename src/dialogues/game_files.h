@@ -4,6 +4,7 @@
 // number count. The existence test, the save dialogue and the chooser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,17 +15,20 @@ struct Program;
 bool GameFileExists(std::string_view directory, std::string_view name, std::string_view extension);
 
 // Asks for the file name in a box at (left, top) and settles overwrite or
-// append. Returns "\x1b" (Esc) or the relative path directory + name + "." +
-// extension of a file that now exists (a new or overwritten one is empty). A
-// missing directory is reported in the box and gives Esc after a key.
-std::string SaveDialogue(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                         std::string_view directory, std::string_view defaultName, std::string_view extension);
+// append. Gives the relative path directory + name + "." + extension of a
+// file that now exists (a new or overwritten one is empty), or nothing after
+// Esc. A missing directory is reported in the box and gives nothing after a
+// key.
+std::optional<std::string> SaveDialogue(Program& program, int left, int top, int frameColour, int textColour,
+                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                        std::string_view extension);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the
 // user pick one with Up, Down and Return. Names are shown in CP437; one that
 // has none or that DOS refuses is not offered. Of more than 196 files the
 // first 196 are offered, and a line on row 20 says so. Returns the full path
-// working directory + "\" + directory + name, or " " when nothing was chosen.
-std::string ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour, int backgroundColour,
-                           std::string_view directory, std::string_view pattern);
+// working directory + "\" + directory + name, or nothing when nothing was
+// chosen.
+std::optional<std::string> ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern);

@@ -26,11 +26,12 @@ void DrawEntryForm(Program& program, int column, int row, int labelColour, int n
     std::int16_t number = 0;
     do {
       WriteAt(program, column, fieldRow, labelColour, kLabels[field]);
-      // NumberField takes its default unchecked on Return, so a default 0 would read as Esc; only the
-      // ZZ 0 of an archived Saturday draw is offered, and taken as that draw.
+      // NumberField takes its default unchecked on Return but gives nothing for a default 0, as for Esc;
+      // only the ZZ 0 of an archived Saturday draw is offered, and taken as that draw. Nothing reads as 0.
       const bool offered = preset != 0 || (field == kZZ && defaults.HoldsSixNumbers());
-      number = offered ? NumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
-                       : SearchNumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49);
+      number = (offered ? NumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
+                        : SearchNumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49))
+                   .value_or(0);
     } while (number != 0 && entered(field, number));
     if (number == 0) {
       for (int later = field; later <= kZZ; ++later) target.at(later) = 0;

@@ -34,7 +34,7 @@ void SaveDraw(Program& program, const DrawValues& draw) {
     ShowInfoLines(program, program.colours.infoText,
                   Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
                   " Taste = Weiter ");
-    program.console.ReadKey();
+    ReadKeyCode(program);
     return;
   }
   ++program.drawCount;
@@ -57,7 +57,7 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   if (target == defaults && defaults.HoldsSixNumbers()) return true;
   if (!target.HoldsSixNumbers() || target.zz == 0) return false;
   ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  program.lastKey = static_cast<char>(program.console.ReadKey());
+  program.lastKey = ReadKeyCode(program);
   if (program.lastKey == kEscKey) return false;
   if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
   return true;

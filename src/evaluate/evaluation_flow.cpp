@@ -154,10 +154,8 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_vi
   ShowInfoLines(program, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  const std::string path = ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background,
-                                          program.gameDirectory, "*." + std::string(extension));
-  if (path == " ") return std::nullopt;
-  return path;
+  return ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
+                        "*." + std::string(extension));
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
@@ -222,7 +220,7 @@ void OfferDeletion(Program& program, std::string_view path) {
   const int pathWidth = kInnerWidth - static_cast<int>(question.size() + answer.size());
   ShowInfoLines(program, program.colours.infoText, std::string(question) + CutFromLeft(path, pathWidth) + answer,
                 Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
-  program.lastKey = ReadWholeKey(program);
+  program.lastKey = program.console.ReadKey().code;
   if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
 }
 

@@ -52,7 +52,7 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   AddToCounter(counters.games, counters.targets);
   ShowEvaluationCounters(program, counters);
   ShowInfoLines(program, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
-  ReadWholeKey(program);
+  program.console.ReadKey();
   return false;
 }
 

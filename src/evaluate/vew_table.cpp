@@ -40,9 +40,7 @@ void ShowColumnError(Program& program, const SystemDefinition& system, int colum
              " mit dem Schema, des entsprechenden V E W Systems, aus dem bei jeder ");
   CentreText(program, 15, program.colours.text, Cp437(" Lotto Annahmestelle erhältlichen System - Heft "));
   ShowInfoLines(program, program.colours.infoText, " Taste = Weiter ", " ");
-  program.lastKey = static_cast<char>(program.console.ReadKey());
-  // The second code of an extended key belongs to the same key press.
-  if (program.lastKey == 0 && program.console.KeyPressed()) program.console.ReadKey();
+  program.lastKey = program.console.ReadKey().code;
 }
 
 // Fills an empty cell (row 1..26, column 1..132) and its bits.

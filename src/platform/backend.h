@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/keys.h"
 #include "platform/screen_buffer.h"
 
 struct TimeOfDay {
@@ -18,9 +19,8 @@ class Backend {
   // True when a decoded key is waiting. Never blocks; cheap enough to call
   // once per evaluated game.
   virtual bool KeyWaiting() = 0;
-  // The next DOS key code (extended keys arrive as 0, then the scan code).
-  // Blocks until a key comes.
-  virtual std::uint8_t NextKey() = 0;
+  // The next key. Blocks until a key comes.
+  virtual Key NextKey() = 0;
   virtual void Beep() = 0;
   // A tone of the given pitch and length; a terminal can only ring its bell.
   virtual void Tone(int hertz, int milliseconds) = 0;

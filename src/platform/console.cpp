@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <utility>
+
 void Console::SetForeground(int value) {
   foreground_ = value & 15;
   blink_ = (value & 0xF0) != 0;
@@ -48,7 +50,8 @@ void Console::ClearScreen() {
 
 void Console::SetCursorVisible(bool visible) { screen_.cursorVisible = visible; }
 
-std::uint8_t Console::ReadKey() {
+Key Console::ReadKey() {
+  if (const std::optional<Key> key = std::exchange(putBack_, std::nullopt)) return *key;
   if (!backend_.KeyWaiting()) Present();
   return backend_.NextKey();
 }
@@ -57,7 +60,7 @@ bool Console::KeyPressed() {
   // The clock for the frame pacing is read on every 16th call only: callers
   // poll once per evaluated game, far more often than frames are due.
   if ((++keyPolls_ & 15u) == 0) PresentIfDue();
-  return backend_.KeyWaiting();
+  return putBack_ || backend_.KeyWaiting();
 }
 
 void Console::PresentIfDue() {

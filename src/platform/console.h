@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/keys.h"
 #include "platform/screen_buffer.h"
 
 class Console {
@@ -36,8 +38,11 @@ class Console {
   void Tone(int hertz, int milliseconds) { backend_.Tone(hertz, milliseconds); }
   TimeOfDay Now() { return backend_.Now(); }
 
-  // Shows the screen and waits for the next key code.
-  std::uint8_t ReadKey();
+  // Shows the screen and waits for the next key.
+  Key ReadKey();
+  // The key the next ReadKey gives, before any key of the backend; KeyPressed
+  // sees it.
+  void PutBack(Key key) { putBack_ = key; }
   // Whether a key is waiting; never blocks. Also shows the screen during long
   // work, at most every 20 ms.
   bool KeyPressed();
@@ -66,4 +71,5 @@ class Console {
   bool blink_ = false;
   std::int64_t lastPresentMs_ = -1000;
   unsigned keyPolls_ = 0;
+  std::optional<Key> putBack_;
 };

@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kBackspace = 8;
+// Terminal bytes that are keys of their own.
+constexpr std::uint8_t kEscByte = kEscKey;
+constexpr std::uint8_t kBackspaceByte = kBackspaceKey;
+constexpr std::uint8_t kDeleteByte = 127;
 // Longer parameter strings than this are no key; they are read to their end and dropped.
 constexpr std::size_t kMaxParameters = 16;
 
@@ -180,15 +181,15 @@ void KeyDecoder::Feed(std::string_view bytes, std::int64_t nowMs) {
 void KeyDecoder::Settle(std::int64_t nowMs) {
   if (state_ == State::kGround || nowMs - lastByteMs_ < kEscTimeoutMs) return;
   if (state_ == State::kEscape) {
-    keys_.push_back(kEsc);
-    if (escapeHeld_) keys_.push_back(kEsc);
+    PushPlain(kEscByte);
+    if (escapeHeld_) PushPlain(kEscByte);
     escapeHeld_ = false;
   }
   state_ = State::kGround;
 }
 
-std::uint8_t KeyDecoder::PopKey() {
-  const std::uint8_t key = keys_.front();
+Key KeyDecoder::PopKey() {
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -231,7 +232,7 @@ void KeyDecoder::Take(std::uint8_t byte) {
       codePoint_ = (codePoint_ << 6) | (byte & 0x3Fu);
       if (--utf8BytesLeft_ == 0) {
         state_ = State::kGround;
-        if (const std::uint8_t code = UnicodeToCp437(codePoint_); code >= 128 && keepCharacter_) keys_.push_back(code);
+        if (const std::uint8_t code = UnicodeToCp437(codePoint_); code >= 128 && keepCharacter_) PushPlain(code);
       }
       return;
   }
@@ -245,8 +246,8 @@ void KeyDecoder::TakeEscaped(std::uint8_t byte) {
     parameters_.clear();
     return;
   }
-  if (escapeHeld_) keys_.push_back(kEsc);
-  if (byte == kEsc) {
+  if (escapeHeld_) PushPlain(kEscByte);
+  if (byte == kEscByte) {
     escapeHeld_ = true;
     return;
   }
@@ -269,19 +270,19 @@ void KeyDecoder::StartUtf8(std::uint8_t byte, bool keep) {
 void KeyDecoder::TakeGround(std::uint8_t byte) {
   const bool afterCarriageReturn = afterCarriageReturn_;
   afterCarriageReturn_ = false;
-  if (byte == kEsc) {
+  if (byte == kEscByte) {
     state_ = State::kEscape;
   } else if (byte == '\r') {
-    keys_.push_back(kReturn);
+    PushPlain(kReturnKey);
     afterCarriageReturn_ = true;
   } else if (byte == '\n') {
-    if (!afterCarriageReturn) keys_.push_back(kReturn);  // CR LF is one Return
-  } else if (byte == 127 || byte == kBackspace) {
-    keys_.push_back(kBackspace);
+    if (!afterCarriageReturn) PushPlain(kReturnKey);  // CR LF is one Return
+  } else if (byte == kDeleteByte || byte == kBackspaceByte) {
+    PushPlain(kBackspaceKey);
   } else if (byte == 0) {
     // Ctrl-Space: no key of its own, and a lone 0 would announce an extended key.
   } else if (byte < 0x80) {
-    keys_.push_back(byte);
+    PushPlain(byte);
   } else if (byte >= 0xC2 && byte <= 0xF4) {
     StartUtf8(byte, true);
   }

@@ -1,6 +1,7 @@
-// The console backend for tests: keys come from a list, nothing is shown, and
-// reading past the end of the list ends the run (ScriptEnd) so that a test can
-// read every cell of the screen as it was left.
+// The console backend for tests: keys come from a list of DOS codes (an
+// extended key as 0 and its scan code), nothing is shown, and reading past the
+// end of the list ends the run (ScriptEnd) so that a test can read every cell
+// of the screen as it was left.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +18,15 @@ class ScriptedBackend : public Backend {
   ScriptedBackend() = default;
   // Queues the bytes of text as key codes.
   void Type(std::string_view text);
-  void Key(std::uint8_t code) { keys_.push_back(code); }
+  void Code(std::uint8_t code) { keys_.push_back(code); }
   // Queues an extended key: 0 followed by its scan code.
   void Extended(std::uint8_t scanCode) { keys_.push_back(0); keys_.push_back(scanCode); }
 
   void Present(const ScreenBuffer&) override { ++presents; }
   bool KeyWaiting() override { return !keys_.empty(); }
-  std::uint8_t NextKey() override;
+  // The next key of the list: a 0 and the code after it are one extended
+  // key (a 0 at the very end is one with scan code 0).
+  Key NextKey() override;
   void Beep() override { ++beeps; }
   void Tone(int hertz, int milliseconds) override { tones.push_back({hertz, milliseconds}); }
   TimeOfDay Now() override { return time; }

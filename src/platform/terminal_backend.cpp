@@ -141,7 +141,7 @@ bool TerminalBackend::KeyWaiting() {
   return decoder_.HasKey();
 }
 
-std::uint8_t TerminalBackend::NextKey() {
+Key TerminalBackend::NextKey() {
   while (!decoder_.HasKey()) {
     if (inputEnded_) throw RuntimeError{kReadFault, "ReadKey", "Die Tastatureingabe ist zu Ende."};
     const std::int64_t deadline = decoder_.Deadline();
@@ -199,20 +199,20 @@ void TerminalBackend::Pause(int milliseconds) {
 void TerminalBackend::ReadLine() {
   int typed = 0;
   for (;;) {
-    const std::uint8_t key = NextKey();
-    if (key == 13) return;
+    const Key key = NextKey();
+    if (key == PlainKey(kReturnKey)) return;
     int& column = latest_.cursorColumn;
     const int row = latest_.cursorRow;
-    if (key == 0) {
-      NextKey();  // an extended key types nothing
-    } else if (key == 8 && typed > 0) {
+    if (key.IsExtended()) {
+      // an extended key types nothing
+    } else if (key.code == kBackspaceKey && typed > 0) {
       --typed;
       --column;
       latest_.at(column, row).ch = ' ';
-    } else if (key >= 32 && column < kScreenColumns) {
+    } else if (static_cast<std::uint8_t>(key.code) >= ' ' && column < kScreenColumns) {
       // The typed character takes the colours of the text before it.
       Cell echo = latest_.at(std::max(1, column - 1), row);
-      echo.ch = key;
+      echo.ch = static_cast<std::uint8_t>(key.code);
       latest_.at(column, row) = echo;
       ++column;
       ++typed;

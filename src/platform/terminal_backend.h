@@ -35,7 +35,7 @@ class TerminalBackend final : public Backend {
 
   void Present(const ScreenBuffer& screen) override;
   bool KeyWaiting() override;
-  std::uint8_t NextKey() override;
+  Key NextKey() override;
   void Beep() override;
   void Tone(int hertz, int milliseconds) override;
   TimeOfDay Now() override;

@@ -23,16 +23,16 @@ bool IsNameKey(int key) {
 // the typed digits steady in the digit colour from column + 3, filled up with
 // blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
-std::int16_t EnterNumber(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                         std::int16_t low, std::int16_t high, std::optional<std::uint8_t> key) {
+std::optional<std::int16_t> EnterNumber(Program& program, int column, int row, int width, int markerColour,
+                                        int digitColour, std::int16_t low, std::int16_t high, std::optional<char> key) {
   const auto places = static_cast<std::size_t>(width);
   std::string digits;
   for (;;) {
     WriteAt(program, column, row, markerColour + kMarkerBlink, "=>");
     program.console.SetForeground(digitColour);  // also what Esc leaves set
-    if (key == kEscKey) return 0;
+    if (key == kEscKey) return std::nullopt;
     if (key && IsDigit(*key)) {
-      if (digits.size() < places) digits += static_cast<char>(*key);
+      if (digits.size() < places) digits += *key;
     } else if (key == kBackspaceKey) {
       if (!digits.empty()) digits.pop_back();
     } else if (key == kReturnKey) {
@@ -45,7 +45,7 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
       digits.clear();
     }
     WriteAt(program, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
-    key = program.console.ReadKey();
+    key = ReadKeyCode(program);
   }
 }
 
@@ -53,12 +53,12 @@ std::int16_t EnterNumber(Program& program, int column, int row, int width, int m
 
 char FilterKey(Program& program) {
   for (;;) {
-    const std::uint8_t key = program.console.ReadKey();
-    if (IsNameKey(key)) return static_cast<char>(key);
+    const char key = ReadKeyCode(program);
+    if (IsNameKey(key)) return key;
   }
 }
 
-void TextField(Program& program, std::string& result, int column, int row, int colour, std::string_view defaultText) {
+std::optional<std::string> TextField(Program& program, int column, int row, int colour, std::string_view defaultText) {
   const std::size_t length = defaultText.size();
   std::string cells(defaultText);
   std::size_t next = length;  // where the next character goes: the default counts as typed
@@ -69,14 +69,10 @@ void TextField(Program& program, std::string& result, int column, int row, int c
 
   WriteAt(program, column, row, colour + kTextFieldBlink, cells);
   const char first = FilterKey(program);
-  if (first == kEscKey) {
-    result = kCancelledText;
-    return;
-  }
+  if (first == kEscKey) return std::nullopt;
   if (first == kReturnKey) {
-    result = defaultText;
     WriteAt(program, column, row, colour, cells);
-    return;
+    return std::string(defaultText);
   }
   if (first == kBackspaceKey) {
     erase();
@@ -88,10 +84,7 @@ void TextField(Program& program, std::string& result, int column, int row, int c
   for (;;) {
     WriteAt(program, column, row, colour, cells);
     const char key = FilterKey(program);
-    if (key == kEscKey) {
-      result = kCancelledText;
-      return;
-    }
+    if (key == kEscKey) return std::nullopt;
     if (key == kReturnKey) break;
     if (key == kBackspaceKey) {
       erase();
@@ -100,24 +93,27 @@ void TextField(Program& program, std::string& result, int column, int row, int c
     }
   }
   // A field emptied back to its first cell counts as cancelled.
-  result = cells[0] == ' ' ? std::string(kCancelledText) : cells;
+  if (cells[0] == ' ') return std::nullopt;
+  return cells;
 }
 
-std::int16_t NumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                         std::int16_t low, std::int16_t high, std::int16_t defaultValue) {
+std::optional<std::int16_t> NumberField(Program& program, int column, int row, int width, int markerColour,
+                                        int digitColour, std::int16_t low, std::int16_t high,
+                                        std::int16_t defaultValue) {
   const std::string shownDefault = std::to_string(defaultValue);
   WriteAt(program, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
   WriteAt(program, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
-  const std::uint8_t key = program.console.ReadKey();
+  const char key = ReadKeyCode(program);
   if (key == kReturnKey) {
     WriteAt(program, column, row, markerColour, " > ");
     WriteAt(program, column + 3, row, digitColour, shownDefault);
+    if (defaultValue == 0) return std::nullopt;  // a default 0 taken counts as Esc
     return defaultValue;
   }
   return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, key);
 }
 
-std::int16_t SearchNumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                               std::int16_t low, std::int16_t high) {
+std::optional<std::int16_t> SearchNumberField(Program& program, int column, int row, int width, int markerColour,
+                                              int digitColour, std::int16_t low, std::int16_t high) {
   return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, std::nullopt);
 }

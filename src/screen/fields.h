@@ -1,18 +1,16 @@
 // Typed input: the key filter for names, the text field for file names and
-// the number fields with a range. They read the keyboard one code at a time;
-// an extended key (0, then its scan code) is judged code by code.
+// the number fields with a range. They read the keyboard one code at a time
+// (ReadKeyCode): an extended key is judged code by code, 0 and its scan code.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-struct Program;
+#include "platform/keys.h"
 
-inline constexpr char kReturnKey = 13;
-inline constexpr char kBackspaceKey = 8;
-// What TextField gives when the entry was cancelled: the one character Esc.
-inline constexpr std::string_view kCancelledText = "\x1B";
+struct Program;
 
 // Waits for a digit, a letter, '-', '_', Return, Esc or Backspace and returns
 // it; every other key code is dropped without a sound.
@@ -21,10 +19,10 @@ char FilterKey(Program& program);
 // A one-line field at (column, row) as wide as defaultText (1..70 characters),
 // prefilled with it and blinking until the first key; then steady. Return at
 // once keeps the default; the first typed character replaces the whole
-// default, Backspace first takes off its last character. result is the field's
-// text with its filling blanks, or kCancelledText after Esc or when the first
-// cell was left blank. The field stays on the screen as last shown.
-void TextField(Program& program, std::string& result, int column, int row, int colour, std::string_view defaultText);
+// default, Backspace first takes off its last character. Gives the field's
+// text with its filling blanks, or nothing after Esc or when the first cell
+// was left blank. The field stays on the screen as last shown.
+std::optional<std::string> TextField(Program& program, int column, int row, int colour, std::string_view defaultText);
 
 // A number of up to width digits (1..5): "=> " and the default blink in the
 // marker colour at (column, row), the digits stand at column + 3. Return as
@@ -32,11 +30,13 @@ void TextField(Program& program, std::string& result, int column, int row, int c
 // it steady after " > ". Any other key starts an empty entry in the digit
 // colour; Return takes a typed value within low..high and marks it " >"; an
 // empty entry or a value outside the range is dropped silently and typing
-// starts again. Esc gives 0 (all callers use low >= 1).
-std::int16_t NumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                         std::int16_t low, std::int16_t high, std::int16_t defaultValue);
+// starts again. Esc gives nothing, and so does a default of 0 taken with
+// Return.
+std::optional<std::int16_t> NumberField(Program& program, int column, int row, int width, int markerColour,
+                                        int digitColour, std::int16_t low, std::int16_t high,
+                                        std::int16_t defaultValue);
 
 // The entry of NumberField without a default: starts empty, Return alone is
 // refused.
-std::int16_t SearchNumberField(Program& program, int column, int row, int width, int markerColour, int digitColour,
-                               std::int16_t low, std::int16_t high);
+std::optional<std::int16_t> SearchNumberField(Program& program, int column, int row, int width, int markerColour,
+                                              int digitColour, std::int16_t low, std::int16_t high);

@@ -1,19 +1,20 @@
-// The key choice of every menu, and the plain key reads the screens share.
+// The key choice of every menu, and the key reads the screens share.
 #pragma once
+
+#include "platform/keys.h"
 
 struct Program;
 
-// The key code of Esc, the key that leaves every menu and screen.
-inline constexpr char kEscKey = 27;
+// Reads one DOS code, for the menus and fields that judge an extended key
+// code by code (an arrow key beeps twice in a menu, F10's scan code types a D
+// in a field): a plain key's code, or 0 for an extended key, whose scan code
+// is then what the next key read gives, as the key of that code.
+char ReadKeyCode(Program& program);
 
 // Waits for a digit from low to high or for Esc; every other key code beeps.
 // Returns the digit, or 'e' for Esc (a typed letter e is refused like any
 // other key). An extended key is judged code by code.
 char MenuKey(Program& program, char low, char high);
-
-// Waits for a key and gives it; of an extended key the second code is read
-// as well (and 0 given), so that one key press is one key.
-char ReadWholeKey(Program& program);
 
 // Whether the user pressed Esc; any other waiting key is read and dropped.
 // Never waits.

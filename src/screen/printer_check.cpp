@@ -11,6 +11,6 @@ bool CheckPrinter(Program& program, std::string_view secondLine, char& key) {
   ShowInfoLines(program, program.colours.title, "Drucker nicht bereit oder kein Papier mehr vorhanden !", secondLine);
   // An extended key is one key press: its second code must not count as a
   // key of the screen (F10's is 'D', Delete's 'S').
-  key = ReadWholeKey(program);
+  key = program.console.ReadKey().code;
   return key != kEscKey && printer.Ready();
 }

@@ -16,33 +16,38 @@
 namespace {
 
 struct DaySetting {
+  Day day;
   const char* caption;
   const char* drawFile;
   const char* colourFile;
   const char* loadingText;
   std::uint16_t Program::*drawCount;
-  bool saturday;
 };
 
-constexpr DaySetting kSaturday{
-    kSaturdayCaption, "szahlen.dat", "sset.set", " Samstagszahlen werden geladen ", &Program::saturdayDrawCount, true};
-constexpr DaySetting kWednesday{kWednesdayCaption,
+constexpr DaySetting kSaturday{Day::kSaturday,
+                               kSaturdayCaption,
+                               "szahlen.dat",
+                               "sset.set",
+                               " Samstagszahlen werden geladen ",
+                               &Program::saturdayDrawCount};
+constexpr DaySetting kWednesday{Day::kWednesday,
+                                kWednesdayCaption,
                                 "mzahlen.dat",
                                 "mset.set",
                                 " Mittwochszahlen werden geladen ",
-                                &Program::wednesdayDrawCount,
-                                false};
+                                &Program::wednesdayDrawCount};
 
 // Makes the day the selected one, loads its colours and draws, and opens
 // its main menu.
 void PlayDay(Program& program, const DaySetting& day) {
   ShowInfoLines(program, program.colours.infoText, day.loadingText, " Bitte warten ");
   program.drawCount = program.*day.drawCount;
+  program.drawDay.day = day.day;
   program.drawDay.caption = day.caption;
   program.drawDay.drawFile = day.drawFile;
   program.drawDay.colourFile = day.colourFile;
   LoadColourScheme(program, program.drawDay.colourFile);
-  LoadDrawArchive(program, program.drawDay.drawFile, day.saturday);
+  LoadDrawArchive(program, program.drawDay.drawFile, program.drawDay.IsSaturday());
   MainMenu(program, Cp437(" Hauptmenü "));
 }
 
@@ -58,6 +63,7 @@ void DrawDayMenu(Program& program) {
   do {
     HideCursor(program);
     program.colours = ColourScheme{};
+    program.drawDay.day = Day::kNone;
     program.drawDay.caption = std::string(17, ' ');
     DrawMenuScreen(program, Cp437(" Vorauswahl - Menü "), kEntries);
     program.lastKey = MenuKey(program, '1', '3');

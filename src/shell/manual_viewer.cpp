@@ -6,7 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
@@ -66,12 +66,10 @@ void ShowManual(Program& program) {
   int topLine = 1;
   for (;;) {
     ShowWindow(program, manual, topLine);
-    const std::uint8_t key = program.console.ReadKey();
-    program.lastKey = static_cast<char>(key);
-    if (key == kEscKey) break;
-    if (key != 0) continue;
-    const std::uint8_t code = program.console.ReadKey();
-    if (code == kScanUp && topLine + 10 < manual.lineCount) ++topLine;
-    if (code == kScanDown && topLine > 1) --topLine;
+    const Key key = program.console.ReadKey();
+    program.lastKey = key.code;
+    if (key.code == kEscKey) break;
+    if (key == ExtendedKey(kScanUp) && topLine + 10 < manual.lineCount) ++topLine;
+    if (key == ExtendedKey(kScanDown) && topLine > 1) --topLine;
   }
 }

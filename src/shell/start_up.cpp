@@ -37,7 +37,7 @@ void RunKugelfix(Program& program) {
   StartScreen(program);
   program.saturdayDrawCount = CountDrawLines("szahlen.dat");
   program.wednesdayDrawCount = CountDrawLines("mzahlen.dat");
-  program.lastKey = static_cast<char>(program.console.ReadKey());
+  program.lastKey = ReadKeyCode(program);
   if (program.lastKey != kEscKey) DrawDayMenu(program);
   EndSequence(program);
 }

@@ -36,6 +36,6 @@ void CountNumbers(Program& program, std::string_view title) {
     CentreText(program, 9, program.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
     ShowCountGrid(program, table);
     ShowInfoLines(program, program.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"), "Esc = Ende");
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

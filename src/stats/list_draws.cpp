@@ -18,9 +18,6 @@ constexpr int kFollowingRows = 10;  // rows 10..19 under the bar
 constexpr int kListWidth = 65;
 constexpr int kValueWidths[7] = {8, 7, 7, 7, 7, 7, 8};
 
-// Second codes of the extended keys that move the list.
-constexpr std::uint8_t kUp = 72, kDown = 80, kPageUp = 73, kPageDown = 81, kHome = 71, kEnd = 79;
-
 void ShowList(Program& program, int current) {
   Console& console = program.console;
   const ColourScheme& colours = program.colours;
@@ -46,19 +43,19 @@ void ShowList(Program& program, int current) {
 }
 
 // The new current draw after an extended key; other keys leave it.
-int Moved(const Program& program, int current, std::uint8_t secondCode) {
-  switch (secondCode) {
-    case kUp:
+int Moved(const Program& program, int current, std::uint8_t scanCode) {
+  switch (scanCode) {
+    case kScanUp:
       return current - 1;
-    case kDown:
+    case kScanDown:
       return current + 1;
-    case kPageUp:
+    case kScanPageUp:
       return current - 10;
-    case kPageDown:
+    case kScanPageDown:
       return current + 10;
-    case kHome:
+    case kScanHome:
       return 1;
-    case kEnd:
+    case kScanEnd:
       return program.drawCount;
     default:
       return current;
@@ -100,12 +97,12 @@ void ListDraws(Program& program, std::string_view title) {
     if (current > program.drawCount) current = program.drawCount;
     if (current < 1) current = 1;
     ShowList(program, current);
-    const std::uint8_t key = program.console.ReadKey();
-    if (key == kEscKey) break;
-    if (key == 'd' || key == 'D') {
+    const Key key = program.console.ReadKey();
+    if (key.code == kEscKey) break;
+    if (key.code == 'd' || key.code == 'D') {
       if (PrintDialogue(program, printed)) break;
-    } else if (key == 0) {
-      current = Moved(program, current, program.console.ReadKey());
+    } else if (key.IsExtended()) {
+      current = Moved(program, current, key.scanCode);
     }
   }
   if (printed) program.printer->EndJob();

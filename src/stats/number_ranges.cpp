@@ -48,6 +48,6 @@ void ShowNumberRanges(Program& program, std::string_view title) {
       WriteAt(program, 50, row, colours.text, Cp437(std::string("   =   Größte ") + position + " Zahl"));
     }
     ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -6,7 +6,7 @@
 
 #include "dialogues/draw_range.h"
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
@@ -47,14 +47,12 @@ bool ShowHits(Program& program, const HitList& list) {
                     Cp437(" Wählen Sie mit den Pfeiltasten (hoch/runter) den Listbereich der Zahlen."),
                     " Leertaste = Nochmal    Esc = Ende ");
     }
-    const std::uint8_t key = program.console.ReadKey();
-    program.lastKey = static_cast<char>(key);
-    if (key == ' ') return true;
-    if (key == kEscKey) return false;
-    if (key != 0) continue;
-    const std::uint8_t code = program.console.ReadKey();
-    if (code == kScanDown && top < rows - 8) ++top;
-    if (code == kScanUp && top > 1) --top;
+    const Key key = program.console.ReadKey();
+    program.lastKey = key.code;
+    if (key.code == ' ') return true;
+    if (key.code == kEscKey) return false;
+    if (key == ExtendedKey(kScanDown) && top < rows - 8) ++top;
+    if (key == ExtendedKey(kScanUp) && top > 1) --top;
   }
 }
 
@@ -69,12 +67,13 @@ void SearchNumber(Program& program, std::string_view title) {
                   "Esc = Ende");
     program.console.GoTo(15, 7);
     program.console.Write("Zahl ");  // in the foreground the info lines leave set
-    const int number = SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
-    if (number == 0) break;
+    const std::optional<std::int16_t> number =
+        SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
+    if (!number) break;
     const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
     if (!range) break;
     WriteAt(program, 7, 9, colours.text, kDrawListHeader);
-    if (!ShowHits(program, FindHits(program.archive, number, range->first, range->last))) break;
+    if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
   }
   program.lastKey = ' ';
 }

@@ -35,11 +35,13 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                   "Esc = Ende");
     CentreText(program, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
-    const int startDraw = NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
-    if (startDraw == 0) {
+    const std::optional<std::int16_t> typed =
+        NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
+    if (!typed) {
       program.lastKey = kEscKey;
       return;
     }
+    const int startDraw = *typed;
 
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
     FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
@@ -50,6 +52,6 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                              : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
     ShowCountGrid(program, table);
     ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey = ReadWholeKey(program);  // an extended key is one key: its second code is no field input
+    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

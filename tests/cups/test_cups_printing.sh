@@ -117,10 +117,17 @@ QUEUE=kugelfix
 lpadmin -h "$SERVER" -p "$QUEUE" -v "capture:$ROOT/jobs" -E 2>>"$ROOT/log/lpadmin" || fail "lpadmin -p"
 
 probe() { "$PROBE" "$@"; }
+# The answer, and nothing on standard error: the screen is the terminal's, no
+# message of the printer (nor of libcups) may be written over it.
 expect_ready() {  # expected answer, printer setting (unset when missing)
   local answer
-  if [ $# -ge 2 ]; then answer=$(KUGELFIX_PRINTER=$2 probe ready); else answer=$(env -u KUGELFIX_PRINTER "$PROBE" ready); fi
+  if [ $# -ge 2 ]; then
+    answer=$(KUGELFIX_PRINTER=$2 probe ready 2>"$ROOT/ready.err")
+  else
+    answer=$(env -u KUGELFIX_PRINTER "$PROBE" ready 2>"$ROOT/ready.err")
+  fi
   [ "$answer" = "$1" ] || fail "${2-unset}: '$answer' instead of '$1'"
+  [ ! -s "$ROOT/ready.err" ] || fail "${2-unset}: standard error: $(cat "$ROOT/ready.err")"
 }
 job_count() { find "$ROOT/jobs" -name 'job-*' ! -name '*.part' | wc -l; }
 # Waits until the count of captured jobs is $1; the newest one's bytes go to stdout.
@@ -177,6 +184,10 @@ set -e
 [ "$code" -eq 101 ] || fail "a refused job gave exit code $code"
 grep -q "Runtime error 101 at printer cups:$QUEUE" "$ROOT/stderr" || fail "message: $(cat "$ROOT/stderr")"
 cupsaccept -h "$SERVER" "$QUEUE"
+
+# A file or device that cannot be opened: not ready, quietly too.
+expect_ready "not ready" "file:$ROOT/no-such-folder/out.txt"
+expect_ready "not ready" "device:$ROOT/no-such-device"
 
 # No scheduler at all: not ready, at once.
 kill "$CUPSD_PID"

@@ -1,8 +1,9 @@
 // The key decoder on any bytes at any timing. The input is a script of steps:
 // a step byte whose low three bits are a piece length (0 means Settle) and
 // whose high bits the milliseconds since the step before, then the piece.
-// Keys come out whole (a 0 is always followed by its scan code), and once
-// the terminal stays quiet past the deadline nothing is held back.
+// Keys come out whole (an extended key with its scan code, a plain key never
+// with code 0), and once the terminal stays quiet past the deadline nothing
+// is held back.
 #include "platform/key_decoder.h"
 
 #include "fuzz/fuzz_support.h"
@@ -11,7 +12,8 @@ namespace {
 
 void TakeKeys(KeyDecoder& decoder) {
   while (decoder.HasKey()) {
-    if (decoder.PopKey() == 0) Require(decoder.HasKey(), "an extended key comes with its scan code");
+    const Key key = decoder.PopKey();
+    Require(key.IsExtended() ? key.scanCode != 0 : key.scanCode == 0, "an extended key comes with its scan code");
   }
 }
 

@@ -3,7 +3,7 @@
 // viewer ends with Esc and keeps the frame: no line of the file is written
 // beyond the window.
 #include "fuzz/fuzz_support.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "platform/runtime_error.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScratchFolder::Write("hilfe.hlp", Bytes(data + 1 + keyCount, size - std::min<std::size_t>(size, 1 + keyCount)));
   ScriptedBackend backend;
   for (std::size_t k = 0; k < keyCount; ++k) backend.Extended(data[1 + k] & 1 ? kScanUp : kScanDown);
-  backend.Key(27);
+  backend.Code(27);
   Console console(backend);
   Program program(console);
   try {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedBackend backend;
   Console console(backend);
   Program program(console);
-  program.drawDay.caption = saturday ? kSaturdayCaption : kWednesdayCaption;
+  program.drawDay.day = saturday ? Day::kSaturday : Day::kWednesday;
   TargetDraws targets;
   AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
   AddTargetDraw(targets, {2, 4, 6, 8, 10, 12}, 0);

@@ -71,9 +71,7 @@ TEST_F(Fields, TextFieldReturnsTheEditedTextOrTheEscText) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    std::string result = "untouched";
-    TextField(program, result, kColumn, kRow, kColour, kDefault);
-    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(TextField(program, kColumn, kRow, kColour, kDefault).value_or(kEsc), c.result);  // kEsc: cancelled
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }
 }
@@ -102,8 +100,7 @@ TEST_F(Fields, TextFieldBlinksUntilTheFirstKeyAndStaysAsLastShown) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    std::string result;
-    EXPECT_EQ(RunUntilScriptEnd([&] { TextField(program, result, kColumn, kRow, kColour, kDefault); }), !c.returns);
+    EXPECT_EQ(RunUntilScriptEnd([&] { TextField(program, kColumn, kRow, kColour, kDefault); }), !c.returns);
     EXPECT_EQ(TextAt(kColumn, kRow, 8), c.shown);
     ExpectColours(kColumn, kRow, 8, {kColour, 0, c.blinking});
     EXPECT_EQ(TextAt(kColumn - 1, kRow, 1), " ");
@@ -159,7 +156,8 @@ TEST_F(Fields, NumberFieldTakesTheDefaultOrATypedValueInRange) {
     Reset();
     backend.Type(c.keys);
     std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd([&] { value = NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12); }),
+    EXPECT_EQ(RunUntilScriptEnd(
+                  [&] { value = NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12).value_or(0); }),
               !c.returns);
     if (c.returns) {
       EXPECT_EQ(value, c.value);
@@ -187,8 +185,9 @@ TEST_F(Fields, EscLeavesTheDigitColourSteady) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    const std::int16_t value = c.search ? SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
-                                        : NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12);
+    const std::int16_t value = (c.search ? SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
+                                         : NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12))
+                                   .value_or(0);  // 0: cancelled
     EXPECT_EQ(value, 0);
     EXPECT_EQ(console.Foreground(), kDigits);
     EXPECT_FALSE(console.Blinking());
@@ -219,7 +218,8 @@ TEST_F(Fields, FourDigitNumberFieldForDrawNumbers) {
     backend.Type(c.keys);
     std::int16_t value = -1;
     EXPECT_EQ(RunUntilScriptEnd([&] {
-                value = NumberField(program, kColumn, kRow, 4, kMarker, kDigits, c.low, c.high, c.defaultValue);
+                value =
+                    NumberField(program, kColumn, kRow, 4, kMarker, kDigits, c.low, c.high, c.defaultValue).value_or(0);
               }),
               !c.returns);
     if (c.returns) {
@@ -249,7 +249,8 @@ TEST_F(Fields, SearchNumberFieldStartsEmptyAndRefusesReturnAlone) {
     Reset();
     backend.Type(c.keys);
     std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd([&] { value = SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49); }),
+    EXPECT_EQ(RunUntilScriptEnd(
+                  [&] { value = SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49).value_or(0); }),
               !c.returns);
     if (c.returns) {
       EXPECT_EQ(value, c.value);

@@ -31,12 +31,13 @@ class GameFiles : public ScreenTest {
   // The save dialogue as the determination screens open it, with these keys.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    return SaveDialogue(program, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6");
+    return SaveDialogue(program, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6")
+        .value_or(kEsc);  // kEsc: cancelled
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ");
+    return ChooseGameFile(program, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ").value_or(" ");
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "platform/runtime_error.h"
 #include "support/read_deadline.h"
 #include "support/screen_test.h"

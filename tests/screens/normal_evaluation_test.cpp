@@ -48,8 +48,8 @@ class NormalEvaluation : public ScreenTest {
     Saturday();
   }
 
-  void Saturday() { program.drawDay.caption = kSaturdayCaption; }
-  void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
+  void Saturday() { UseDrawDay(Day::kSaturday); }
+  void Wednesday() { UseDrawDay(Day::kWednesday); }
 
   static void Set(DrawValues& draw, const Draw& numbers) {
     for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -46,16 +46,16 @@ const std::string kZeroRow = ListRow(0, {0, 0, 0, 0, 0, 0, 0});
 
 class NumberSearch : public ScreenTest {
  protected:
-  void UseArchive(const char* caption, int draws, const std::array<int, 7>& (*drawAt)(int)) {
-    program.drawDay.caption = caption;
+  void UseArchive(Day day, int draws, const std::array<int, 7>& (*drawAt)(int)) {
+    UseDrawDay(day);
     program.drawCount = static_cast<std::uint16_t>(draws);
     for (int slot = 1; slot <= draws; ++slot) {
       for (int field = 0; field < 7; ++field)
         program.archive.at(field, slot) = static_cast<std::uint8_t>(drawAt(slot)[field]);
     }
   }
-  void UseSmallArchive(const char* caption) {
-    UseArchive(caption, 14, [](int slot) -> const std::array<int, 7>& { return kDraws[slot - 1]; });
+  void UseSmallArchive(Day day) {
+    UseArchive(day, 14, [](int slot) -> const std::array<int, 7>& { return kDraws[slot - 1]; });
   }
   // Runs the screen with the keys; true when it stopped at the end of the keys.
   bool Search(const std::string& keys) {
@@ -82,21 +82,21 @@ class NumberSearch : public ScreenTest {
 TEST_F(NumberSearch, ListsTheDrawsHoldingTheNumberUnderTheHeader) {
   const struct {
     const char* name;
-    const char* caption;
+    Day day;
     std::string keys;  // number, range, nothing more
     std::vector<int> draws;
   } cases[] = {
-      {"whole archive: 1 is ZZ of 2, 10, 14, not listed", kSaturdayCaption, "1\r\r\r", {1, 3, 7, 12, 13}},
-      {"last below first + 10 refused, then 13", kSaturdayCaption, "1\r3\r12\r13\r", {3, 7, 12, 13}},
-      {"three hits, six zero rows", kSaturdayCaption, "49\r\r\r", {5, 10, 12}},
-      {"only as ZZ: nine zero rows", kSaturdayCaption, "35\r\r\r", {}},
-      {"48: ZZ of 8, Z6 of 11 and 13", kSaturdayCaption, "48\r\r\r", {11, 13}},
-      {"Wednesday: draw A and B of one day both hold 18", kWednesdayCaption, "18\r\r\r", {3, 4, 11}},
-      {"0, 50 and Return alone are refused", kSaturdayCaption, "0\r50\r\r7\r\r\r", {5, 9}},
+      {"whole archive: 1 is ZZ of 2, 10, 14, not listed", Day::kSaturday, "1\r\r\r", {1, 3, 7, 12, 13}},
+      {"last below first + 10 refused, then 13", Day::kSaturday, "1\r3\r12\r13\r", {3, 7, 12, 13}},
+      {"three hits, six zero rows", Day::kSaturday, "49\r\r\r", {5, 10, 12}},
+      {"only as ZZ: nine zero rows", Day::kSaturday, "35\r\r\r", {}},
+      {"48: ZZ of 8, Z6 of 11 and 13", Day::kSaturday, "48\r\r\r", {11, 13}},
+      {"Wednesday: draw A and B of one day both hold 18", Day::kWednesday, "18\r\r\r", {3, 4, 11}},
+      {"0, 50 and Return alone are refused", Day::kSaturday, "0\r50\r\r7\r\r\r", {5, 9}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseSmallArchive(c.caption);
+    UseSmallArchive(c.day);
     ASSERT_TRUE(Search(c.keys));
     EXPECT_EQ(TextAt(32, 5, 16), kTitle);
     EXPECT_EQ(TextAt(15, 7, 7), "Zahl > ");  // the field's mark stands over the label's blank
@@ -125,7 +125,7 @@ TEST_F(NumberSearch, WindowStopsWithTheLastHitOnTheBottomRowAndAtTheFirstHit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseArchive(kSaturdayCaption, 25, [](int slot) -> const std::array<int, 7>& { return slot <= 20 ? kHit : kMiss; });
+    UseArchive(Day::kSaturday, 25, [](int slot) -> const std::array<int, 7>& { return slot <= 20 ? kHit : kMiss; });
     backend.Type("7\r\r\r");
     Moves(c.downs, c.ups);
     backend.Extended(kScanPageDown);  // other keys do not move the window
@@ -138,7 +138,7 @@ TEST_F(NumberSearch, WindowStopsWithTheLastHitOnTheBottomRowAndAtTheFirstHit) {
 }
 
 TEST_F(NumberSearch, NineHitsOrFewerNeverMove) {
-  UseSmallArchive(kSaturdayCaption);
+  UseSmallArchive(Day::kSaturday);
   backend.Type("49\r\r\r");
   Moves(3, 0);
   ASSERT_TRUE(RunUntilScriptEnd([&] { SearchNumber(program, kTitle); }));
@@ -147,7 +147,7 @@ TEST_F(NumberSearch, NineHitsOrFewerNeverMove) {
 
 TEST_F(NumberSearch, MoreThanAThousandHitsShowTheFirstThousandAndSaySo) {
   static const std::array<int, 7> kHit{7, 8, 9, 10, 11, 12, 13};
-  UseArchive(kSaturdayCaption, 1200, [](int) -> const std::array<int, 7>& { return kHit; });
+  UseArchive(Day::kSaturday, 1200, [](int) -> const std::array<int, 7>& { return kHit; });
   backend.Type("7\r\r\r");
   Moves(1100, 0);
   ASSERT_TRUE(RunUntilScriptEnd([&] { SearchNumber(program, kTitle); }));
@@ -161,7 +161,7 @@ TEST_F(NumberSearch, MoreThanAThousandHitsShowTheFirstThousandAndSaySo) {
 }
 
 TEST_F(NumberSearch, SpaceStartsAFreshSearchWithAnEmptyField) {
-  UseSmallArchive(kSaturdayCaption);
+  UseSmallArchive(Day::kSaturday);
   ASSERT_TRUE(Search("1\r\r\r "));
   EXPECT_EQ(TextAt(32, 5, 16), kTitle);
   EXPECT_EQ(TextAt(15, 7, 8), "Zahl=>  ");
@@ -188,7 +188,7 @@ TEST_F(NumberSearch, EscInAFieldOrUnderTheListLeavesWithABlankLastKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseSmallArchive(kSaturdayCaption);
+    UseSmallArchive(Day::kSaturday);
     program.lastKey = '5';
     EXPECT_FALSE(Search(c.keys));
     EXPECT_EQ(program.lastKey, ' ');

@@ -98,7 +98,7 @@ TEST_F(PrinterCheck, ExtendedKeyAtTheMessageIsOneKeyPress) {
   RunUntilScriptEnd([&] { print = CheckPrinter(program, kSwitchOnPrinterLine, key); });
   EXPECT_FALSE(print);
   EXPECT_EQ(key, 0);
-  EXPECT_EQ(console.ReadKey(), 'z');
+  EXPECT_EQ(console.ReadKey(), PlainKey('z'));
 }
 
 }  // namespace

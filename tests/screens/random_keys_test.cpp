@@ -387,7 +387,7 @@ TEST_P(RandomKeys, EveryRunEndsWithTheKeysOrAtTheEndScreen) {
   NameSeedOnCrash();
   runningSeed = seed;
   std::mt19937 random(static_cast<std::uint32_t>(seed) * 7919u + 1u);
-  for (const std::uint8_t key : KeyScript(random, kKeysPerSeed)) backend.Key(key);
+  for (const std::uint8_t key : KeyScript(random, kKeysPerSeed)) backend.Code(key);
   for (int i = 0; i < 4 * kKeysPerSeed; ++i) printer.readyAnswers.push_back(random() % 3 != 0);
   backend.time = {static_cast<int>(random() % 24), static_cast<int>(random() % 60), static_cast<int>(random() % 60),
                   static_cast<int>(random() % 100)};

@@ -55,8 +55,8 @@ class Statistics : public ScreenTest {
     program.colours.title = 13;
   }
 
-  void UseDay(const char* caption, const std::vector<Draw>& draws) {
-    program.drawDay.caption = caption;
+  void UseDay(Day day, const std::vector<Draw>& draws) {
+    UseDrawDay(day);
     FillArchive(program.archive, draws);
     program.drawCount = static_cast<std::uint16_t>(draws.size());
   }
@@ -92,13 +92,13 @@ class Statistics : public ScreenTest {
 TEST_F(Statistics, CountNumbersShowsTheRangeMostFrequentFirst) {
   const struct {
     const char* name;
-    const char* caption;
+    Day day;
     const std::vector<Draw>& draws;
     std::string keys;
     Grid grid;
   } cases[] = {
-      {"Wednesday A and B count as two draws", kWednesdayCaption, kWednesday, "\r\r", Entries({{2, 3}, {1, 2}}, 18, 1)},
-      {"Wednesday, typed range", kWednesdayCaption, kWednesday, "2\r3\r",
+      {"Wednesday A and B count as two draws", Day::kWednesday, kWednesday, "\r\r", Entries({{2, 3}, {1, 2}}, 18, 1)},
+      {"Wednesday, typed range", Day::kWednesday, kWednesday, "2\r3\r",
        Entries({{2, 2},
                 {1, 1},
                 {8, 1},
@@ -113,15 +113,15 @@ TEST_F(Statistics, CountNumbersShowsTheRangeMostFrequentFirst) {
                 {17, 1},
                 {18, 1}},
                0, 0)},
-      {"one draw: its numbers first in ascending order", kWednesdayCaption, kWednesday, "3\r3\r",
+      {"one draw: its numbers first in ascending order", Day::kWednesday, kWednesday, "3\r3\r",
        Entries({{2, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}}, 0, 0)},
-      {"Saturday: ZZ 1 counts, ZZ 0 counts nothing", kSaturdayCaption, kSaturday, "\r\r",
+      {"Saturday: ZZ 1 counts, ZZ 0 counts nothing", Day::kSaturday, kSaturday, "\r\r",
        Entries({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 1}}, 0, 0)},
-      {"Saturday single draw with ZZ 0", kSaturdayCaption, kSaturday, "\r1\r", Entries({}, 6, 1)},
+      {"Saturday single draw with ZZ 0", Day::kSaturday, kSaturday, "\r1\r", Entries({}, 6, 1)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseDay(c.caption, c.draws);
+    UseDay(c.day, c.draws);
     ASSERT_FALSE(Returned([&] { CountNumbers(program, " Gezogene Zahlen "); }, c.keys));
     ExpectCentred(5, " Gezogene Zahlen ");
     ExpectCentred(9, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
@@ -132,7 +132,7 @@ TEST_F(Statistics, CountNumbersShowsTheRangeMostFrequentFirst) {
 }
 
 TEST_F(Statistics, CountNumbersAsksForItsRangeOnRow7) {
-  UseDay(kWednesdayCaption, kWednesday);
+  UseDay(Day::kWednesday, kWednesday);
   ASSERT_FALSE(Returned([&] { CountNumbers(program, "x"); }, "2\r"));
   // The first field accepted (" >" over "=>"), the second open with its default.
   EXPECT_EQ(TextAt(19, 7, 42), std::string("ab Ziehung") + " " + " > 2   " + "     " + "bis Ziehung" + " " + "=> 3   ");
@@ -153,35 +153,35 @@ TEST_F(Statistics, NumberRangesShowSmallestAndLargestOfEachPosition) {
   using Pairs = std::vector<std::pair<int, int>>;  // smallest, largest of 1..6 and Z
   const struct {
     const char* name;
-    const char* caption;
+    Day day;
     const std::vector<Draw>& draws;
     std::string keys;
     Pairs ranges;
   } cases[] = {
       {"Saturday, a ZZ of 0 shows as 1",
-       kSaturdayCaption,
+       Day::kSaturday,
        saturday,
        "\r\r",
        {{1, 5}, {9, 15}, {20, 25}, {28, 35}, {40, 44}, {45, 49}, {1, 33}}},
       {"Saturday single draw with ZZ 0",
-       kSaturdayCaption,
+       Day::kSaturday,
        saturday,
        "2\r2\r",
        {{1, 1}, {9, 9}, {22, 22}, {28, 28}, {41, 41}, {49, 49}, {1, 1}}},
       {"Wednesday A and B",
-       kWednesdayCaption,
+       Day::kWednesday,
        wednesday,
        "\r\r",
        {{1, 4}, {8, 19}, {15, 27}, {16, 33}, {23, 38}, {42, 44}, {3, 9}}},
       {"Wednesday draw B alone",
-       kWednesdayCaption,
+       Day::kWednesday,
        wednesday,
        "2\r\r",
        {{1, 1}, {19, 19}, {27, 27}, {33, 33}, {38, 38}, {44, 44}, {3, 3}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseDay(c.caption, c.draws);
+    UseDay(c.day, c.draws);
     ASSERT_FALSE(Returned([&] { ShowNumberRanges(program, "x"); }, c.keys));
     ExpectCentred(9, "wurden die Zahlen in folgenden Bereichen gezogen");
     for (int p = 0; p < 7; ++p) {
@@ -225,7 +225,7 @@ TEST_F(Statistics, TimeSpanShowsTheOldestDrawAndTheCountsOfTheSpan) {
   const std::string kAllDrawn = " wurden alle 49 Zahlen mindestens 1 mal gezogen ";
   const struct {
     const char* name;
-    const char* caption;
+    Day day;
     const std::vector<Draw>& draws;
     std::string keys;
     std::string startShown;  // the field's digits at columns 31..34
@@ -233,16 +233,16 @@ TEST_F(Statistics, TimeSpanShowsTheOldestDrawAndTheCountsOfTheSpan) {
     std::string row9;
     Grid grid;
   } cases[] = {
-      {"Return starts at the newest draw", kWednesdayCaption, kSpan, "\r", "9   ", "2", kAllDrawn,
+      {"Return starts at the newest draw", Day::kWednesday, kSpan, "\r", "9   ", "2", kAllDrawn,
        Entries({{1, 3}, {2, 3}, {3, 2}, {4, 2}, {5, 2}}, 49, 1)},
-      {"99 is refused, 100 taken", kSaturdayCaption, blocks, "99\r100\r", "100 ", "94", kAllDrawn, Entries({}, 49, 1)},
-      {"set not completed: span down to draw 1, ZZ 0 counts nothing", kSaturdayCaption, incomplete, "\r", "2   ", "1",
+      {"99 is refused, 100 taken", Day::kSaturday, blocks, "99\r100\r", "100 ", "94", kAllDrawn, Entries({}, 49, 1)},
+      {"set not completed: span down to draw 1, ZZ 0 counts nothing", Day::kSaturday, incomplete, "\r", "2   ", "1",
        " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ",
        Entries({{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 1}}, 0, 0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseDay(c.caption, c.draws);
+    UseDay(c.day, c.draws);
     ASSERT_FALSE(Returned([&] { ShowTimeSpan(program, "x"); }, c.keys));
     const std::string row7 = Cp437("  ab Ziehung > " + c.startShown + " rückwerts bis Ziehung > " + c.oldest);
     EXPECT_EQ(TextAt(16, 7, static_cast<int>(row7.size())), row7);
@@ -281,7 +281,7 @@ TEST_F(Statistics, ScreensLeaveOnEscAndStartAgainOnOtherKeys) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseDay(kWednesdayCaption, kSpan);
+    UseDay(Day::kWednesday, kSpan);
     program.lastKey = '2';
     ASSERT_TRUE(Returned([&] { c.screen(program); }, c.keys));
     EXPECT_EQ(program.lastKey, c.lastKey);
@@ -308,7 +308,7 @@ TEST_F(Statistics, AnExtendedKeyUnderTheResultAsksAgainWithTheDefault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    UseDay(kWednesdayCaption, kSpan);
+    UseDay(Day::kWednesday, kSpan);
     ASSERT_FALSE(Returned([&] { c.screen(program); }, c.keys));
     EXPECT_EQ(TextAt(c.column, 7, 7), c.field);
     EXPECT_EQ(TextAt(2, 12, 78), std::string(78, ' '));
@@ -317,7 +317,7 @@ TEST_F(Statistics, AnExtendedKeyUnderTheResultAsksAgainWithTheDefault) {
 }
 
 TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
-  UseDay(kWednesdayCaption, kSpan);
+  UseDay(Day::kWednesday, kSpan);
   const struct {
     std::string keys;
     const char* title;

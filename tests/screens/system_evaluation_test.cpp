@@ -36,10 +36,10 @@ class SystemEvaluation : public ScreenTest {
   void SetUp() override {
     for (const char* folder : {"VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
     program.colours = {6, 3, 14, 4, 0, 5, 2};
-    program.drawDay.caption = kSaturdayCaption;
+    UseDrawDay(Day::kSaturday);
   }
 
-  void Wednesday() { program.drawDay.caption = kWednesdayCaption; }
+  void Wednesday() { UseDrawDay(Day::kWednesday); }
 
   static void Set(DrawValues& draw, const Numbers& numbers) {
     for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];

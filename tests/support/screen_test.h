@@ -29,6 +29,11 @@ class ScreenTest : public ::testing::Test {
   // The len characters from (column, row), CP437.
   std::string TextAt(int column, int row, int len) const { return console.TextAt(column, row, len); }
   CellColour ColourAt(int column, int row) const;
+  // The day as the day menu sets it: the value and the caption shown.
+  void UseDrawDay(Day day) {
+    program.drawDay.day = day;
+    program.drawDay.caption = day == Day::kSaturday ? kSaturdayCaption : kWednesdayCaption;
+  }
   // Runs the procedure; true when it stopped because the script had no key
   // left, false when it returned by itself.
   template <typename Procedure>

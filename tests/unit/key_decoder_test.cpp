@@ -31,6 +31,13 @@ struct DecodeCase {
   std::vector<int> keys;
 };
 
+// The DOS codes of a key as the key tables list them: an extended key as 0
+// and its scan code.
+void AddCodes(std::vector<int>& codes, Key key) {
+  codes.push_back(static_cast<std::uint8_t>(key.code));
+  if (key.IsExtended()) codes.push_back(key.scanCode);
+}
+
 std::vector<int> Decode(const std::vector<Look>& looks) {
   KeyDecoder decoder;
   std::vector<int> keys;
@@ -39,7 +46,7 @@ std::vector<int> Decode(const std::vector<Look>& looks) {
       decoder.Settle(look.atMs);
     else
       decoder.Feed(look.bytes, look.atMs);
-    while (decoder.HasKey()) keys.push_back(decoder.PopKey());
+    while (decoder.HasKey()) AddCodes(keys, decoder.PopKey());
   }
   return keys;
 }
@@ -196,14 +203,14 @@ TEST_F(TerminalInputTest, NextKeyDecodesWhatComes) {
   Type("\x1b[Ax\xc3\xbc\r");
   const std::vector<int> expected = {0, 72, 'x', 129, 13};
   std::vector<int> keys;
-  for (std::size_t i = 0; i < expected.size(); ++i) keys.push_back(backend_->NextKey());
+  while (keys.size() < expected.size()) AddCodes(keys, backend_->NextKey());
   EXPECT_EQ(keys, expected);
 }
 
 TEST_F(TerminalInputTest, NextKeyGivesALoneEscAfterItsTimeout) {
   Type("\x1b");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(backend_->NextKey(), 27);
+  EXPECT_EQ(backend_->NextKey(), PlainKey(27));
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, std::chrono::milliseconds(KeyDecoder::kEscTimeoutMs - 5));  // the coarse clock's grain
   EXPECT_LT(waited, std::chrono::milliseconds(500));
@@ -216,7 +223,7 @@ TEST_F(TerminalInputTest, KeyWaitingSeesTypedKeysWithoutTakingThem) {
   while (!backend_->KeyWaiting() && std::chrono::steady_clock::now() < give_up) {
   }
   EXPECT_TRUE(backend_->KeyWaiting());
-  EXPECT_EQ(backend_->NextKey(), '7');
+  EXPECT_EQ(backend_->NextKey(), PlainKey('7'));
   EXPECT_FALSE(backend_->KeyWaiting());
 }
 
@@ -224,8 +231,8 @@ TEST_F(TerminalInputTest, EndOfInputIsARuntimeErrorAfterTheLastKey) {
   Type("a\x1b");
   close(keys_[1]);
   keys_[1] = -1;
-  EXPECT_EQ(backend_->NextKey(), 'a');
-  EXPECT_EQ(backend_->NextKey(), 27);  // an Esc at the end is the Esc key at once
+  EXPECT_EQ(backend_->NextKey(), PlainKey('a'));
+  EXPECT_EQ(backend_->NextKey(), PlainKey(27));  // an Esc at the end is the Esc key at once
   try {
     backend_->NextKey();
     FAIL() << "no error at the end of the input";

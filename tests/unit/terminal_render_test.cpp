@@ -15,6 +15,7 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -330,7 +331,7 @@ TEST_F(TerminalRenderTest, ReadLineEchoesTypedKeysAtTheCursorUntilReturn) {
   EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:acä ");
   EXPECT_EQ(emulator_.Cell(11, 1).fg.indexed.idx, AnsiColour(14));
   EXPECT_EQ(emulator_.CursorColumn(), 13);
-  EXPECT_EQ(backend_->NextKey(), 'z') << "keys after the Return stay for later";
+  EXPECT_EQ(backend_->NextKey(), PlainKey('z')) << "keys after the Return stay for later";
 
   Present(screen);  // the program's own screen again
   EXPECT_EQ(emulator_.Text(1, 1, 13), U"Kennwort:    ");
@@ -653,6 +654,9 @@ TEST_P(FatalSignalTest, HandsTheTerminalBackAndDiesOfTheSignal) {
   ASSERT_GE(pty.terminal, 0);
   pty.Resize(80, 25);
   Child child(pty, [&] {
+    // Whatever the test run inherited (nohup, a background shell ignores
+    // some): the program is to die of the signal, as it does by default.
+    std::signal(signal, SIG_DFL);
     TerminalBackend backend(pty.terminal, pty.terminal, "UTF-8");
     backend.Present(FramedScreen());
     raise(signal);
@@ -688,6 +692,7 @@ TEST(StopSignalTest, CtrlZHandsBackAndContinueTakesTheTerminalAgain) {
   ASSERT_GE(pty.terminal, 0);
   pty.Resize(80, 25);
   Child child(pty, [&] {
+    std::signal(SIGTSTP, SIG_DFL);  // stops, whatever the test run inherited
     TerminalBackend backend(pty.terminal, pty.terminal, "UTF-8");
     const ScreenBuffer screen = FramedScreen();
     backend.Present(screen);

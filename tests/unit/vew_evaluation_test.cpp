@@ -31,7 +31,7 @@ void ExpectSameWins(const WinCounts& actual, const WinCounts& expected) {
 
 class VewLine : public ::testing::Test {
  protected:
-  void Day(bool saturday) { program.drawDay.caption = saturday ? kSaturdayCaption : kWednesdayCaption; }
+  void Day(bool saturday) { program.drawDay.day = saturday ? ::Day::kSaturday : ::Day::kWednesday; }
 
   ScriptedBackend backend;
   Console console{backend};

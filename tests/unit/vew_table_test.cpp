@@ -8,6 +8,7 @@
 #include <bit>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,24 @@ int FewestWinningGames(const VewTable& table, int rows, int games, int drawn, in
   return fewest;
 }
 
+// The words of each line of text, split at blanks and joined by one blank.
+std::set<std::string> LinesInWords(const std::string& text) {
+  std::set<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string joined;
+    for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+    lines.insert(joined);
+  }
+  return lines;
+}
+
 TEST(ShippedVewTables, EveryColumnIsSixNumbersNoGameTwiceAndTheGuaranteesHold) {
   ASSERT_EQ(kShippedTables.size(), kVewSystems.size());
+  TempWorkingDirectory manualDirectory;
+  manualDirectory.CopyDataFile("hilfe.hlp");
+  const std::set<std::string> manualLines = LinesInWords(manualDirectory.ReadFile("hilfe.hlp"));
   for (const ShippedTable& shipped : kShippedTables) {
     const SystemDefinition& system = System(shipped.systemName);
     SCOPED_TRACE(system.tableFile);
@@ -103,6 +120,15 @@ TEST(ShippedVewTables, EveryColumnIsSixNumbersNoGameTwiceAndTheGuaranteesHold) {
                 guarantee.games)
           << guarantee.drawn << " drawn -> " << guarantee.hits << " (" << guarantee.games << ")";
     }
+
+    // The manual states these guarantees, one line per system: system, numbers,
+    // games, then "m x g" for 3, 4, 5 and 6 drawn.
+    std::string stated = std::string(shipped.systemName.substr(shipped.systemName.rfind(' ') + 1)) + " " +
+                         std::to_string(system.numberCount) + " " + std::to_string(system.gameCount);
+    for (const Guarantee& guarantee : shipped.guarantees) {
+      stated += " " + std::to_string(guarantee.games) + " x " + std::to_string(guarantee.hits);
+    }
+    EXPECT_TRUE(manualLines.count(stated)) << "the manual lacks the line \"" << stated << "\"";
   }
 }
 

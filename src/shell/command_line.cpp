@@ -1,0 +1,147 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <system_error>
+
+#include "platform/cp437.h"
+#include "platform/runtime_error.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kArchives[] = {"szahlen.dat", "mzahlen.dat"};
+
+constexpr char kUsage[] =
+    "Aufruf: kugelfix                 startet Kugelfix; der aktuelle Ordner ist sein Datenordner\n"
+    "        kugelfix --init [ORDNER] legt einen Datenordner an (ohne ORDNER: den aktuellen)\n"
+    "        kugelfix --help          zeigt diese Hilfe\n"
+    "        kugelfix --version       zeigt die Version\n"
+    "Der Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT oder file:DATEI.\n"
+    "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 des ersten Menüs).\n";
+
+// A name for the messages: no byte of it may become a control sequence.
+std::string Shown(const fs::path& path) { return TerminalLine(path.string()); }
+
+bool SameName(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The entry of the folder with the name regardless of case, or nothing.
+std::optional<fs::path> FindEntry(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (SameName(entry.path().filename().string(), name)) return entry.path();
+  }
+  return std::nullopt;
+}
+
+void CopyFileBytes(const fs::path& from, const fs::path& to) {
+  std::ifstream in(from, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) throw fs::filesystem_error("lesen", from, std::make_error_code(std::errc::io_error));
+  // Created as any new file of the user, with the umask's permissions.
+  std::ofstream out(to, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) throw fs::filesystem_error("schreiben", to, std::make_error_code(std::errc::io_error));
+}
+
+struct CopyCount {
+  int copied = 0;
+  int kept = 0;
+};
+
+// Copies what the target folder lacks of the source folder, folders included.
+void CopyMissing(const fs::path& source, const fs::path& target, CopyCount& count) {
+  std::vector<fs::path> entries;
+  for (const fs::directory_entry& entry : fs::directory_iterator(source)) entries.push_back(entry.path());
+  std::sort(entries.begin(), entries.end());
+  for (const fs::path& from : entries) {
+    const std::string name = from.filename().string();
+    const std::optional<fs::path> existing = FindEntry(target, name);
+    if (fs::is_directory(from)) {
+      const fs::path to = existing.value_or(target / name);
+      if (!existing) fs::create_directory(to);
+      CopyMissing(from, to, count);
+    } else if (existing) {
+      ++count.kept;
+    } else {
+      CopyFileBytes(from, target / name);
+      ++count.copied;
+    }
+  }
+}
+
+}  // namespace
+
+int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ostream& out, std::ostream& err) {
+  try {
+    if (fs::exists(folder) && !fs::is_directory(folder)) {
+      err << "kugelfix --init: " << Shown(folder) << " ist kein Ordner.\n";
+      return 1;
+    }
+    for (const char* archive : kArchives) {
+      if (const std::optional<fs::path> existing = FindEntry(folder, archive)) {
+        err << "kugelfix --init: In " << Shown(folder) << " gibt es schon das Archiv " << Shown(existing->filename())
+            << "; Kugelfix überschreibt es nicht.\n";
+        return 1;
+      }
+    }
+    fs::create_directories(folder);
+    CopyCount count;
+    CopyMissing(shippedData, folder, count);
+    out << "Datenordner " << Shown(folder) << " angelegt: " << count.copied << " Dateien kopiert";
+    if (count.kept > 0) out << ", " << count.kept << " vorhandene behalten";
+    out << ".\nStarten Sie Kugelfix darin: cd " << Shown(folder) << " && kugelfix\n";
+    return 0;
+  } catch (const fs::filesystem_error& error) {
+    err << "kugelfix --init: " << Shown(error.path1()) << ": " << error.code().message() << "\n";
+    return 1;
+  }
+}
+
+std::optional<int> RunCommandLineOption(const std::vector<std::string>& arguments,
+                                        const std::vector<fs::path>& shippedData, const char* version,
+                                        std::ostream& out, std::ostream& err) {
+  // Other arguments are the program's own (the access strings of the credits).
+  if (arguments.empty() || arguments[0].rfind("--", 0) != 0) return std::nullopt;
+  const std::string& option = arguments[0];
+  if (option == "--help" && arguments.size() == 1) {
+    out << kUsage;
+    return 0;
+  }
+  if (option == "--version" && arguments.size() == 1) {
+    out << "kugelfix " << version << "\n";
+    return 0;
+  }
+  if (option == "--init" && arguments.size() <= 2) {
+    for (const fs::path& folder : shippedData) {
+      std::error_code error;
+      if (fs::is_regular_file(folder / kArchives[0], error)) {
+        return InitDataFolder(arguments.size() == 2 ? fs::path(arguments[1]) : fs::path("."), folder, out, err);
+      }
+    }
+    err << "kugelfix --init: Die mitgelieferten Daten fehlen (gesucht in";
+    for (const fs::path& folder : shippedData) err << " " << Shown(folder);
+    err << ").\n";
+    return 1;
+  }
+  err << "kugelfix: falscher Aufruf\n" << kUsage;
+  return 1;
+}
+
+RuntimeError WithDataFolderHint(RuntimeError error) {
+  for (const char* archive : kArchives) {
+    if (error.code == kFileNotFound && error.message.empty() && error.place == std::string("reset ") + archive) {
+      // One line under the screen, shorter than its 80 columns.
+      error.message = std::string("Hier fehlt ") + archive + "; einen Datenordner legt \"kugelfix --init\" an.";
+    }
+  }
+  return error;
+}
