@@ -112,7 +112,7 @@ bool EvaluatePerCell(Program& program, const VewTable& table, int gameCount, Win
       for (std::size_t row : rows) hits += table.cells[row][k];
       const bool holdsZZ = zzRow != 0 && table.cells[zzRow][k] != 0;
       if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
-      if (poll && CheckEscape(program)) return false;
+      if (poll && CheckEscape(program.screen)) return false;
     }
   }
   return true;

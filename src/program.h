@@ -7,18 +7,10 @@
 
 #include "archive/draw_archive.h"
 #include "platform/console.h"
+#include "screen/frame.h"
+#include "screen/screen.h"
 
 class Printer;
-
-struct ColourScheme {
-  std::uint8_t infoText = 7;
-  std::uint8_t text = 7;
-  std::uint8_t numbers = 14;
-  std::uint8_t frame = 4;
-  std::uint8_t background = 0;
-  std::uint8_t title = 14;
-  std::uint8_t menuText = 7;
-};
 
 inline constexpr char kSaturdayCaption[] = "Samstags Lotto";
 inline constexpr char kWednesdayCaption[] = "Mittwochs Lotto";
@@ -35,9 +27,9 @@ struct DrawDay {
 };
 
 struct Program {
-  explicit Program(Console& c) : console(c) {}
+  explicit Program(Console& c) : screen{c, {}} {}
 
-  Console& console;
+  Screen screen;  // the console and the colours of the draw day
   Printer* printer = nullptr;
   std::vector<std::string> arguments;  // the command line, without the program name
 
@@ -49,7 +41,11 @@ struct Program {
   DrawArchive archive;
   FrequencyTable frequencies;
   TodaysDraw todaysDraw;
-  ColourScheme colours;
   std::string gameDirectory;  // at most 100 characters, ends with "\"
   std::string systemName;
 };
+
+// What the status line of the standard screen shows.
+inline StatusLine Status(const Program& program) {
+  return {program.saturdayDrawCount, program.wednesdayDrawCount, program.drawDay.caption};
+}

@@ -5,31 +5,19 @@
 set -u
 src=${1:?usage: include_rules.sh SRC_DIR}
 
-# What a part of the tree may include besides its own folder.
+# What a part of the tree may include besides its own folder: the layers
+# below it. What two areas both need moves down a layer.
 allowed() {
   case $1 in
-    platform) echo "" ;;
-    systems) echo "platform" ;;
+    platform | systems) echo "" ;;
     screen) echo "platform" ;;
     archive) echo "platform systems" ;;
     program.h) echo "platform screen archive" ;;
-    dialogues) echo "program.h platform systems screen archive" ;;
-    determine | evaluate | stats) echo "dialogues program.h platform systems screen archive" ;;
-    shell) echo "determine evaluate stats dialogues program.h platform systems screen archive" ;;
-    main.cpp) echo "shell program.h platform" ;;
+    determine | evaluate | stats) echo "program.h platform systems screen archive" ;;
+    shell) echo "determine evaluate stats program.h platform systems screen archive" ;;
+    main.cpp) echo "shell determine evaluate stats program.h platform systems screen archive" ;;
     *) return 1 ;;
   esac
-}
-
-# Includes that still break a rule and are known to: the widgets and the pure
-# archive pieces reach Program until they take a Screen or the data they work on.
-pending() {
-  case "$1 $2" in
-    "screen/"*" program.h") return 0 ;;
-    "archive/append_draw.cpp program.h" | "archive/append_draw.cpp screen/text.h") return 0 ;;
-    "archive/draw_files.cpp program.h") return 0 ;;
-  esac
-  return 1
 }
 
 # The part of the tree a path below src/ belongs to: its folder, or the file itself at the top.
@@ -50,7 +38,6 @@ while IFS= read -r file; do
     to=$(part "$included")
     [ "$to" = "$from" ] && continue
     [[ " $rules " == *" $to "* ]] && continue
-    pending "$file" "$included" && continue
     echo "$file:$line: includes \"$included\": $from/ may include ${rules:-nothing of ours} only" >&2
     broken=1
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")

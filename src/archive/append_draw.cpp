@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
-#include "program.h"
-#include "screen/text.h"
+#include "platform/number_text.h"
 
 void SortSixNumbers(DrawValues& draw) { std::sort(draw.numbers.begin(), draw.numbers.end()); }
 
@@ -14,11 +13,11 @@ std::string ArchiveLine(const DrawValues& draw) {
   return line + RightAligned(draw.zz, 2) + "*\r\n";
 }
 
-void AppendDraw(Program& program, std::string_view fileName, DrawValues draw) {
+void AppendDraw(DrawArchive& archive, int slot, std::string_view fileName, DrawValues draw) {
   SortSixNumbers(draw);
   for (int field = 0; field <= kZZ; ++field) {
     const int number = CheckRange(draw.at(field), 1, kNumbers, "AppendDraw");
-    program.archive.at(field, program.drawCount) = static_cast<std::uint8_t>(number);
+    archive.at(field, slot) = static_cast<std::uint8_t>(number);
   }
   AppendTextLine(fileName, ArchiveLine(draw));
 }

@@ -7,8 +7,6 @@
 
 #include "archive/draw_archive.h"
 
-struct Program;
-
 // Sorts Z1..Z6 ascending by passes that swap neighbours out of order; ZZ keeps its place.
 void SortSixNumbers(DrawValues& draw);
 
@@ -16,6 +14,6 @@ void SortSixNumbers(DrawValues& draw);
 // characters each, "*", CR LF.
 std::string ArchiveLine(const DrawValues& draw);
 
-// Sorts the six numbers, stores the draw in slot program.drawCount (counted up
-// by the caller before) and appends its line to the archive file.
-void AppendDraw(Program& program, std::string_view fileName, DrawValues draw);
+// Sorts the six numbers, stores the draw in the slot (the draw count, counted
+// up by the caller before) and appends its line to the archive file.
+void AppendDraw(DrawArchive& archive, int slot, std::string_view fileName, DrawValues draw);

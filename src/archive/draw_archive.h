@@ -76,12 +76,6 @@ inline DrawValues ArchivedDraw(const DrawArchive& archive, int slot) {
   return draw;
 }
 
-// The draws first..last of the archive, both included.
-struct DrawRange {
-  int first;
-  int last;
-};
-
 // Today's draw(s): A is Saturday's draw or Wednesday's "Ziehung A", B is
 // Wednesday's "Ziehung B".
 struct TodaysDraw {

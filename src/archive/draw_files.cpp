@@ -7,7 +7,6 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
-#include "program.h"
 
 namespace {
 
@@ -64,19 +63,19 @@ std::uint16_t CountDrawLines(std::string_view fileName) {
   return count;
 }
 
-void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday) {
+void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::string_view fileName, bool saturday) {
   // Room for every draw line with some text after it: more is no archive.
   const TextLines text =
       ReadTextFile(fileName, {kAllLines, kMaxDraws * kTextLineBytes}, "Ziehungsdatei " + std::string(fileName));
   if (text.lines.size() > static_cast<std::size_t>(kMaxDraws)) {
     RefuseLength("LoadDrawArchive", fileName, text.lines.size());
   }
-  program.archive = DrawArchive{};
+  archive = DrawArchive{};
   const int drawCount = static_cast<int>(text.lines.size());
   for (int slot = 1; slot <= drawCount; ++slot) {
-    StoreDrawLine(program.archive, slot, text.lines[static_cast<std::size_t>(slot - 1)], saturday, fileName);
+    StoreDrawLine(archive, slot, text.lines[static_cast<std::size_t>(slot - 1)], saturday, fileName);
   }
-  program.frequencies = CountFrequencies(program.archive, 1, drawCount);
+  frequencies = CountFrequencies(archive, 1, drawCount);
 }
 
 FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw) {

@@ -7,19 +7,17 @@
 
 #include "archive/draw_archive.h"
 
-struct Program;
-
 // The number of lines of the file, whatever they hold (DOS text rules); more
 // than 65,535 count as 65,535. Too many lines are refused only when the
 // file's day is loaded, not by the count.
 std::uint16_t CountDrawLines(std::string_view fileName);
 
-// Reads the file into program.archive (slot k = line k, all later slots 0) and
-// counts program.frequencies in number order. A line that is not a valid draw
+// Reads the file into archive (slot k = line k, all later slots 0) and counts
+// frequencies in number order. A line that is not a valid draw
 // (Z1..Z6 in 1..49, ZZ in 1..49, on Saturday also 0) or a file of more than
 // kMaxDraws lines stops the program with the range error and a message naming
 // the file and the line; the file itself is never changed.
-void LoadDrawArchive(Program& program, std::string_view fileName, bool saturday);
+void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::string_view fileName, bool saturday);
 
 // Entry k := (count 0, number k), then every draw of firstDraw..lastDraw adds
 // one to each of its six numbers and to its ZZ unless that is 0. A loaded

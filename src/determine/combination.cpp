@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/number_text.h"
 #include "platform/runtime_error.h"
-#include "screen/text.h"
 
 std::uint8_t& Combination::at(int position) {
   CheckRange(position, 1, std::min(count, kMaxNumberCount), "Combination");

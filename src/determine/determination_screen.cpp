@@ -1,6 +1,5 @@
 #include "determine/determination_screen.h"
 
-#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -8,6 +7,7 @@
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
+#include "screen/game_files.h"
 #include "screen/menu_key.h"
 #include "screen/printer_check.h"
 #include "screen/text.h"
@@ -20,9 +20,9 @@ void StartVisit(Program& program, std::string_view title, DeterminationVisit& vi
   const int numberCount = visit.numberCount;
   visit = DeterminationVisit{};
   visit.numberCount = numberCount;
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, title);
-  CentreText(program, 6, program.colours.title, program.systemName);
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, title);
+  CentreText(program.screen, 6, program.screen.colours.title, program.systemName);
 }
 
 // Asks the source for a combination, counts and shows it; false when the user
@@ -46,12 +46,12 @@ bool NextCombination(Program& program, std::string_view title, DeterminationVisi
 bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod& method) {
   const bool firstLine = visit.saveFile.empty();
   if (firstLine) {
-    ShowInfoLines(program, program.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
+    ShowInfoLines(program.screen, program.screen.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
-    const ColourScheme& colours = program.colours;
+    const ColourScheme& colours = program.screen.colours;
     std::optional<std::string> path =
-        SaveDialogue(program, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
-                     method.defaultFileName, "Z" + std::to_string(visit.numberCount));
+        SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
+                     method.defaultFileName, "Z" + std::to_string(visit.numberCount), program.lastKey);
     if (!path) return false;
     visit.saveFile = std::move(*path);
   }
@@ -70,7 +70,7 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
 // "D": the printer check, then one printed line when the printer is ready
 // and the key at the message was not Esc.
 void Print(Program& program, DeterminationVisit& visit) {
-  if (!CheckPrinter(program, kSwitchOnPrinterLine, program.lastKey)) return;
+  if (!CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, program.lastKey)) return;
   ++visit.printedCounter;
   visit.printJobOpen = true;
   PrintCombination(program, visit.printedCounter, visit.combination);
@@ -87,10 +87,11 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
   StartVisit(program, title, visit);
   bool staying = NextCombination(program, title, visit, source);
   while (staying) {
-    ShowInfoLines(program, program.colours.infoText,
+    ShowInfoLines(program.screen, program.screen.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
     ShowStatusRow(program, visit);
-    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
     if (program.lastKey == kEscKey) break;
     if (IsKey(program.lastKey, 's')) {
       staying = Save(program, visit, method);
@@ -107,15 +108,15 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
 }
 
 void ShowStatusRow(Program& program, const DeterminationVisit& visit) {
-  const ColourScheme& colours = program.colours;
-  CentreText(program, 20, colours.text, std::string(53, ' '));
-  WriteAt(program, 32, 20, colours.text, "Kombination Nr");
-  WriteNumber(program, 46, 20, colours.numbers, visit.combinationCounter, 6);
+  const ColourScheme& colours = program.screen.colours;
+  CentreText(program.screen, 20, colours.text, std::string(53, ' '));
+  WriteAt(program.screen, 32, 20, colours.text, "Kombination Nr");
+  WriteNumber(program.screen, 46, 20, colours.numbers, visit.combinationCounter, 6);
   const std::string saved = RightAligned(visit.savedCounter, 5);
-  WriteAt(program, 2, 20, colours.numbers, saved);
-  WriteAt(program, 2 + static_cast<int>(saved.size()), 20, colours.text, " = Gespeichert");
-  WriteAt(program, 62, 20, colours.text, "Gedruckt =");
-  WriteNumber(program, 72, 20, colours.numbers, visit.printedCounter, 5);
+  WriteAt(program.screen, 2, 20, colours.numbers, saved);
+  WriteAt(program.screen, 2 + static_cast<int>(saved.size()), 20, colours.text, " = Gespeichert");
+  WriteAt(program.screen, 62, 20, colours.text, "Gedruckt =");
+  WriteNumber(program.screen, 72, 20, colours.numbers, visit.printedCounter, 5);
 }
 
 void ShowCombination(Program& program, const Combination& combination, int markedPosition) {
@@ -125,8 +126,8 @@ void ShowCombination(Program& program, const Combination& combination, int marke
   for (int position = 1; position <= count; ++position) {
     const bool firstRow = position <= firstRowCount;
     const int column = firstColumn + 5 * (firstRow ? position - 1 : position - 1 - firstRowCount);
-    const int colour = position == markedPosition ? program.colours.text + 64 : program.colours.numbers;
-    WriteNumber(program, column, firstRow ? 9 : 11, colour, combination.at(position), 5);
+    const int colour = position == markedPosition ? program.screen.colours.text + 64 : program.screen.colours.numbers;
+    WriteNumber(program.screen, column, firstRow ? 9 : 11, colour, combination.at(position), 5);
   }
 }
 

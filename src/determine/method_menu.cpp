@@ -16,8 +16,8 @@ namespace {
 struct MethodEntry {
   char key;
   int row;
-  std::string_view text;   // UTF-8 source text
-  std::string_view title;  // the screen title, UTF-8 source text
+  Utf8Text text;
+  Utf8Text title;  // the screen title
   void (*run)(Program&, std::string_view title, int numberCount);
 };
 
@@ -33,11 +33,11 @@ constexpr MethodEntry kMethods[] = {
 
 void MethodMenu(Program& program, std::string_view kindTitle, int numberCount) {
   do {
-    DrawMenuScreen(program, kindTitle, {});
+    DrawMenuScreen(program.screen, Status(program), kindTitle, {});
     for (const MethodEntry& method : kMethods) {
-      CentreText(program, method.row, program.colours.menuText, Cp437(method.text));
+      CentreText(program.screen, method.row, program.screen.colours.menuText, Cp437(method.text));
     }
-    program.lastKey = MenuKey(program, '1', '5');
+    program.lastKey = MenuKey(program.screen, '1', '5');
     for (const MethodEntry& method : kMethods) {
       if (method.key != program.lastKey) continue;
       program.lastKey = ' ';

@@ -20,27 +20,27 @@ bool StandsBefore(const Combination& combination, int position, int value) {
 }  // namespace
 
 Produced NumberEntry(Program& program, DeterminationVisit& visit, Combination& presets) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   ShowStatusRow(program, visit);
   ShowCombination(program, presets, 1);
   for (int position = 1; position <= presets.count; ++position) {
-    ShowInfoLines(program, colours.infoText, Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die"),
+    ShowInfoLines(program.screen, colours.infoText, Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die"),
                   "voreingestellten Zahlen mit Return     Esc  =  Ende");
     for (;;) {
-      const std::optional<std::int16_t> typed = NumberField(program, 37, 10, 2, colours.text, colours.numbers, 1, 49,
-                                                            static_cast<std::int16_t>(presets.at(position)));
+      const std::optional<std::int16_t> typed = NumberField(program.screen, 37, 10, 2, colours.text, colours.numbers, 1,
+                                                            49, static_cast<std::int16_t>(presets.at(position)));
       if (!typed) return Produced::kCancelled;
       const int value = *typed;
       if (!StandsBefore(presets, position, value)) {
         presets.at(position) = static_cast<std::uint8_t>(value);
         break;
       }
-      ShowInfoLines(program, colours.infoText, "Eine Zahl kann nicht doppelt eingegeben werden",
+      ShowInfoLines(program.screen, colours.infoText, "Eine Zahl kann nicht doppelt eingegeben werden",
                     "Bitte geben Sie eine andere Zahl ein !     Esc  =  Ende");
     }
     ShowCombination(program, presets, position + 1);
   }
-  WriteAt(program, 36, 10, colours.text, std::string(8, ' '));
+  WriteAt(program.screen, 36, 10, colours.text, std::string(8, ' '));
   visit.combination = presets;
   return Produced::kNext;
 }

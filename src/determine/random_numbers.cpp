@@ -50,7 +50,7 @@ Combination RandomCombination(std::uint32_t seed, int numberCount) {
 
 void RandomNumbers(Program& program, std::string_view title, int numberCount) {
   DeterminationScreen(program, title, numberCount, kRandomMethod, [](Program& p, DeterminationVisit& visit) {
-    visit.combination = RandomCombination(TimeSeed(p.console.Now()), visit.numberCount);
+    visit.combination = RandomCombination(TimeSeed(p.screen.console.Now()), visit.numberCount);
     return Produced::kNext;
   });
 }

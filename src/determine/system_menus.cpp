@@ -15,11 +15,12 @@ namespace {
 void SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems, char lowKey,
                 char highKey) {
   do {
-    DrawMenuScreen(program, title, {});
+    DrawMenuScreen(program.screen, Status(program), title, {});
     for (const SystemDefinition& system : systems) {
-      CentreText(program, system.menuRow, program.colours.menuText, SystemMenuText(system.menuKey, system.methodTitle));
+      CentreText(program.screen, system.menuRow, program.screen.colours.menuText,
+                 SystemMenuText(system.menuKey, system.methodTitle));
     }
-    program.lastKey = MenuKey(program, lowKey, highKey);
+    program.lastKey = MenuKey(program.screen, lowKey, highKey);
     for (const SystemDefinition& system : systems) {
       if (system.menuKey != program.lastKey) continue;
       program.systemName = system.systemName;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zahl 4   ",
-                                   " Zahl 5   ", " Zahl 6   ", " Z.Zahl   "};
+constexpr Cp437Text kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zahl 4   ",
+                                 " Zahl 5   ", " Zahl 6   ", " Z.Zahl   "};
 
 }  // namespace
 
@@ -25,13 +25,14 @@ void DrawEntryForm(Program& program, int column, int row, int labelColour, int n
     const auto preset = static_cast<std::int16_t>(defaults.at(field));
     std::int16_t number = 0;
     do {
-      WriteAt(program, column, fieldRow, labelColour, kLabels[field]);
+      WriteAt(program.screen, column, fieldRow, labelColour, kLabels[field]);
       // NumberField takes its default unchecked on Return but gives nothing for a default 0, as for Esc;
       // only the ZZ 0 of an archived Saturday draw is offered, and taken as that draw. Nothing reads as 0.
       const bool offered = preset != 0 || (field == kZZ && defaults.HoldsSixNumbers());
-      number = (offered ? NumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
-                        : SearchNumberField(program, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49))
-                   .value_or(0);
+      number =
+          (offered ? NumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
+                   : SearchNumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49))
+              .value_or(0);
     } while (number != 0 && entered(field, number));
     if (number == 0) {
       for (int later = field; later <= kZZ; ++later) target.at(later) = 0;

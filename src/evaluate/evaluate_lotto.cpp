@@ -13,11 +13,11 @@
 
 namespace {
 
-// The info lines of one draw's entry and its save question (UTF-8).
+// The info lines of one draw's entry and its save question.
 struct DrawTexts {
-  const char* entry;
-  const char* entryEnd;
-  const char* question;
+  Cp437Text entry;
+  Cp437Text entryEnd;
+  Utf8Text question;
 };
 
 constexpr DrawTexts kSaturday{" Bitte geben Sie die Samstags Zahlen ein  ", "Esc = Ende ",
@@ -31,15 +31,15 @@ constexpr DrawTexts kWednesdayB{" Bitte geben Sie die Mittwochs Zahlen der Ziehu
 // a full archive keeps it out and says so.
 void SaveDraw(Program& program, const DrawValues& draw) {
   if (program.drawCount >= kMaxDraws) {
-    ShowInfoLines(program, program.colours.infoText,
+    ShowInfoLines(program.screen, program.screen.colours.infoText,
                   Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
                   " Taste = Weiter ");
-    ReadKeyCode(program);
+    ReadKeyCode(program.screen);
     return;
   }
   ++program.drawCount;
   ++(program.drawDay.IsSaturday() ? program.saturdayDrawCount : program.wednesdayDrawCount);
-  AppendDraw(program, program.drawDay.drawFile, draw);
+  AppendDraw(program.archive, program.drawCount, program.drawDay.drawFile, draw);
 }
 
 // One draw's screen: the entry, and the save question when the draw differs
@@ -47,17 +47,17 @@ void SaveDraw(Program& program, const DrawValues& draw) {
 // the question.
 bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts, const DrawValues& defaults,
                DrawValues& target) {
-  const ColourScheme& colours = program.colours;
-  DrawScreenFrame(program);
-  CentreText(program, 5, colours.title, title);
-  ShowInfoLines(program, colours.infoText, texts.entry, texts.entryEnd);
+  const ColourScheme& colours = program.screen.colours;
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, colours.title, title);
+  ShowInfoLines(program.screen, colours.infoText, texts.entry, texts.entryEnd);
   DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
   // The archived draw accepted as it stands, also a Saturday one without ZZ. Otherwise a 0 is a
   // cancelled entry, also where the defaults of an empty archive are zeros.
   if (target == defaults && defaults.HoldsSixNumbers()) return true;
   if (!target.HoldsSixNumbers() || target.zz == 0) return false;
-  ShowInfoLines(program, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  program.lastKey = ReadKeyCode(program);
+  ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
+  program.lastKey = ReadKeyCode(program.screen);
   if (program.lastKey == kEscKey) return false;
   if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
   return true;

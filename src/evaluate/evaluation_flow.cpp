@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "dialogues/draw_range.h"
-#include "dialogues/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
+#include "screen/game_files.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
 
@@ -41,14 +41,14 @@ bool EvaluateFile(Program& program, const EvaluationKind& kind, std::string_view
     if (!kind.evaluateLine(program, kind, wins, line, targets)) return false;
     ShowWinTable(program, wins);
     ShowEvaluationCounters(program, counters);
-    if (kind.checkEachLine && CheckEscape(program)) return false;
+    if (kind.checkEachLine && CheckEscape(program.screen)) return false;
   }
   return true;
 }
 
 void ShowEvaluationStart(Program& program, const EvaluationKind& kind, const WinCounts& wins,
                          const EvaluationCounters& counters) {
-  ShowInfoLines(program, program.colours.infoText, Cp437(kind.texts.evaluatingLine), kWaitLine);
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(kind.texts.evaluatingLine), kWaitLine);
   ShowWinTable(program, wins);
   if (kind.countersFromStart) ShowEvaluationCounters(program, counters);
 }
@@ -61,9 +61,9 @@ void RunEvaluationMenu(Program& program, const EvaluationKind& kind, std::span<c
   do {
     drawScreen(program, kind);
     for (const EvaluationEntry& entry : entries) {
-      CentreText(program, entry.row, program.colours.menuText, Cp437(entry.text));
+      CentreText(program.screen, entry.row, program.screen.colours.menuText, Cp437(entry.text));
     }
-    program.lastKey = MenuKey(program, entries.front().key, entries.back().key);
+    program.lastKey = MenuKey(program.screen, entries.front().key, entries.back().key);
     for (const EvaluationEntry& entry : entries) {
       if (entry.key != program.lastKey) continue;
       program.lastKey = ' ';
@@ -91,12 +91,12 @@ bool RunToday(Program& program, const EvaluationKind& kind) {
     ClearWinCounts(wins);
     EvaluationCounters counters{0, 0, targets.count};
 
-    const int text = program.colours.text;
-    CentreText(program, 7, text, " Wenn die Zahlen  ");
+    const int text = program.screen.colours.text;
+    CentreText(program.screen, 7, text, " Wenn die Zahlen  ");
     ShowTodaysDraw(program);
-    CentreText(program, 9, text, "gezogen wurden, dann haben Sie mit den Zahlen aus der Datei");
-    CentreText(program, 10, text, CutFromLeft(*path, kInnerWidth));
-    CentreText(program, 11, text, Cp437(kind.texts.todayHeading));
+    CentreText(program.screen, 9, text, "gezogen wurden, dann haben Sie mit den Zahlen aus der Datei");
+    CentreText(program.screen, 10, text, CutFromLeft(*path, kInnerWidth));
+    CentreText(program.screen, 11, text, Cp437(kind.texts.todayHeading));
     ShowEvaluationStart(program, kind, wins, counters);
 
     bool goOn = true;
@@ -133,8 +133,8 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
     ClearWinCounts(wins);
     EvaluationCounters counters{0, 0, targets.count};
 
-    CentreText(program, 9, program.colours.text, CutFromLeft(*path, kInnerWidth));
-    CentreText(program, 10, program.colours.text,
+    CentreText(program.screen, 9, program.screen.colours.text, CutFromLeft(*path, kInnerWidth));
+    CentreText(program.screen, 10, program.screen.colours.text,
                Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "));
     ShowEvaluationStart(program, kind, wins, counters);
 
@@ -145,17 +145,17 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
   }
 }
 
-std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
-                                                std::string_view secondInfoLine, std::string_view extension) {
-  const ColourScheme& colours = program.colours;
-  DrawScreenFrame(program);
-  CentreText(program, 5, colours.title, Cp437(modeTitle));
-  CentreText(program, 6, colours.title, program.systemName);
-  ShowInfoLines(program, colours.infoText,
+std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
+                                                std::string_view extension) {
+  const ColourScheme& colours = program.screen.colours;
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, colours.title, Cp437(modeTitle));
+  CentreText(program.screen, 6, colours.title, program.systemName);
+  ShowInfoLines(program.screen, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  return ChooseGameFile(program, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
-                        "*." + std::string(extension));
+  return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
+                        "*." + std::string(extension), program.lastKey);
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
@@ -171,14 +171,14 @@ std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int ro
       .secondFieldColumn = column + 39,
       .secondLowAbove = 0,
   };
-  const std::optional<DrawRange> range = AskDrawRange(program, use);
+  const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, use);
   if (!range) return std::nullopt;
-  WriteAt(program, column + 46, row, program.colours.text, tail);
+  WriteAt(program.screen, column + 46, row, program.screen.colours.text, tail);
   return range;
 }
 
 void ShowTodaysDraw(Program& program) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   // The widths of Z1, Z2..Z6 and ZZ.
   const auto numbers = [](const DrawValues& draw, int first, int middle, int last) {
     std::string text = RightAligned(draw.numbers[0], first);
@@ -186,13 +186,13 @@ void ShowTodaysDraw(Program& program) {
     return text + RightAligned(draw.zz, last);
   };
   if (program.drawDay.IsSaturday()) {
-    WriteAt(program, 23, 8, colours.numbers, numbers(program.todaysDraw.a, 2, 5, 6));
+    WriteAt(program.screen, 23, 8, colours.numbers, numbers(program.todaysDraw.a, 2, 5, 6));
     return;
   }
-  WriteAt(program, 4, 8, colours.text, "A =");
-  WriteAt(program, 7, 8, colours.numbers, numbers(program.todaysDraw.a, 5, 4, 5));
-  WriteAt(program, 44, 8, colours.text, "B =");
-  WriteAt(program, 47, 8, colours.numbers, numbers(program.todaysDraw.b, 5, 4, 5));
+  WriteAt(program.screen, 4, 8, colours.text, "A =");
+  WriteAt(program.screen, 7, 8, colours.numbers, numbers(program.todaysDraw.a, 5, 4, 5));
+  WriteAt(program.screen, 44, 8, colours.text, "B =");
+  WriteAt(program.screen, 47, 8, colours.numbers, numbers(program.todaysDraw.b, 5, 4, 5));
 }
 
 void ReadGameLine(std::string_view line, std::span<int> numbers) {
@@ -205,22 +205,23 @@ void ReadGameLine(std::string_view line, std::span<int> numbers) {
 }
 
 void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters) {
-  const ColourScheme& colours = program.colours;
-  WriteNumber(program, 3, 20, colours.numbers, counters.sources, 11);
-  WriteAt(program, 14, 20, colours.text, " Quellzahlen");
-  WriteAt(program, 30, 20, colours.text, "Spiele");
-  WriteNumber(program, 36, 20, colours.numbers, counters.games, 12);
-  WriteAt(program, 53, 20, colours.text, " Zielzahlen ");
-  WriteNumber(program, 65, 20, colours.numbers, counters.targets, 11);
+  const ColourScheme& colours = program.screen.colours;
+  WriteNumber(program.screen, 3, 20, colours.numbers, counters.sources, 11);
+  WriteAt(program.screen, 14, 20, colours.text, " Quellzahlen");
+  WriteAt(program.screen, 30, 20, colours.text, "Spiele");
+  WriteNumber(program.screen, 36, 20, colours.numbers, counters.games, 12);
+  WriteAt(program.screen, 53, 20, colours.text, " Zielzahlen ");
+  WriteNumber(program.screen, 65, 20, colours.numbers, counters.targets, 11);
 }
 
 void OfferDeletion(Program& program, std::string_view path) {
   const std::string_view question = "Auswertung fertig     Datei ";
   const std::string answer = Cp437(" löschen ? ");
   const int pathWidth = kInnerWidth - static_cast<int>(question.size() + answer.size());
-  ShowInfoLines(program, program.colours.infoText, std::string(question) + CutFromLeft(path, pathWidth) + answer,
+  ShowInfoLines(program.screen, program.screen.colours.infoText,
+                std::string(question) + CutFromLeft(path, pathWidth) + answer,
                 Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
-  program.lastKey = program.console.ReadKey().code;
+  program.lastKey = program.screen.console.ReadKey().code;
   if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
 }
 

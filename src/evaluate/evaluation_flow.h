@@ -13,6 +13,7 @@
 
 #include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
+#include "platform/cp437.h"
 
 struct Program;
 
@@ -26,14 +27,14 @@ struct EvaluationCounters {
 // The most numbers one line of a game-number file holds.
 inline constexpr int kMaxLineNumbers = 26;
 
-// The texts of a kind's evaluation screens (UTF-8 source text).
+// The texts of a kind's evaluation screens.
 struct EvaluationTexts {
-  std::string_view todayTitle;       // row 5 of "heute"
-  std::string_view sinceTitle;       // row 5 of "seit es Lotto gibt"
-  std::string_view todayChoiceLine;  // second info line of the file choice, "heute"
-  std::string_view sinceChoiceLine;  // the same, "seit es Lotto gibt"
-  std::string_view todayHeading;     // row 11 of "heute"
-  std::string_view evaluatingLine;   // first info line while evaluating
+  Utf8Text todayTitle;       // row 5 of "heute"
+  Utf8Text sinceTitle;       // row 5 of "seit es Lotto gibt"
+  Utf8Text todayChoiceLine;  // second info line of the file choice, "heute"
+  Utf8Text sinceChoiceLine;  // the same, "seit es Lotto gibt"
+  Utf8Text todayHeading;     // row 11 of "heute"
+  Utf8Text evaluatingLine;   // first info line while evaluating
 };
 
 struct EvaluationKind;
@@ -63,7 +64,7 @@ struct EvaluationKind {
 struct EvaluationEntry {
   char key;
   int row;
-  std::string_view text;  // UTF-8 source text
+  Utf8Text text;
   bool (*run)(Program& program, const EvaluationKind& kind);
 };
 
@@ -81,8 +82,8 @@ bool RunToday(Program& program, const EvaluationKind& kind);
 bool RunSinceLotto(Program& program, const EvaluationKind& kind);
 
 // The file choice screen; the chosen file's full path, or nothing.
-std::optional<std::string> ChooseEvaluationFile(Program& program, std::string_view modeTitle,
-                                                std::string_view secondInfoLine, std::string_view extension);
+std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
+                                                std::string_view extension);
 
 // "Wenn Sie ab Ziehung" at (column, row), the two number fields and then the
 // tail after the second field; nothing when Esc was pressed in either field.

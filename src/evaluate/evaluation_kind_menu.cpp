@@ -35,9 +35,9 @@ constexpr MenuEntry kEntries[] = {
 
 void EvaluationKindMenu(Program& program, std::string_view title) {
   do {
-    DrawMenuScreen(program, title, kEntries);
-    program.lastKey = MenuKey(program, '1', '3');
-    RunChosenEntry(program, kEntries);
+    DrawMenuScreen(program.screen, Status(program), title, kEntries);
+    program.lastKey = MenuKey(program.screen, '1', '3');
+    RunChosenEntry(program, program.lastKey, kEntries);
   } while (program.lastKey != 'e');
   program.lastKey = ' ';
 }

@@ -24,11 +24,11 @@ bool EvaluateNormalLine(Program& program, const EvaluationKind&, WinCounts& wins
 // Today's draw(s) taken as games against the archived draws of a range: how
 // often today's numbers would have won.
 bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   const bool saturday = program.drawDay.IsSaturday();
-  DrawScreenFrame(program);
-  CentreText(program, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
-  CentreText(program, 6, colours.title, program.systemName);
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
+  CentreText(program.screen, 6, colours.title, program.systemName);
   const std::optional<DrawRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
   if (!range) return false;
 
@@ -36,9 +36,10 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   ClearWinCounts(wins);
   EvaluationCounters counters{saturday ? 1 : 2, 0, range->last - range->first + 1};
   ShowTodaysDraw(program);
-  CentreText(program, 9, colours.text, Cp437("gespielt hätten, dann hätten Sie bis heute"));
-  CentreText(program, 10, colours.text, " folgendes gewonnen ");
-  ShowInfoLines(program, colours.infoText, " Ihre Zahlen werden ausgewertet ", " Bitte warten      Esc  =  Ende ");
+  CentreText(program.screen, 9, colours.text, Cp437("gespielt hätten, dann hätten Sie bis heute"));
+  CentreText(program.screen, 10, colours.text, " folgendes gewonnen ");
+  ShowInfoLines(program.screen, colours.infoText, " Ihre Zahlen werden ausgewertet ",
+                " Bitte warten      Esc  =  Ende ");
   ShowWinTable(program, wins);
 
   TargetDraws targets;
@@ -51,8 +52,8 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   ShowWinTable(program, wins);
   AddToCounter(counters.games, counters.targets);
   ShowEvaluationCounters(program, counters);
-  ShowInfoLines(program, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
-  program.console.ReadKey();
+  ShowInfoLines(program.screen, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
+  program.screen.console.ReadKey();
   return false;
 }
 
@@ -72,9 +73,9 @@ constexpr EvaluationEntry kEntries[] = {
 };
 
 void DrawNormalMenu(Program& program, const EvaluationKind& kind) {
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, kind.menuTitle);
-  ShowInfoLines(program, program.colours.infoText, "Bitte eine Auswahl treffen", "Esc = Ende");
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, kind.menuTitle);
+  ShowInfoLines(program.screen, program.screen.colours.infoText, "Bitte eine Auswahl treffen", "Esc = Ende");
 }
 
 }  // namespace

@@ -11,11 +11,12 @@
 void RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
                              char lowKey, char highKey, void (*evaluate)(Program& program, const SystemDefinition&)) {
   do {
-    DrawMenuScreen(program, title, {});
+    DrawMenuScreen(program.screen, Status(program), title, {});
     for (const SystemDefinition& system : systems) {
-      CentreText(program, system.menuRow, program.colours.menuText, SystemMenuText(system.menuKey, system.heading));
+      CentreText(program.screen, system.menuRow, program.screen.colours.menuText,
+                 SystemMenuText(system.menuKey, system.heading));
     }
-    program.lastKey = MenuKey(program, lowKey, highKey);
+    program.lastKey = MenuKey(program.screen, lowKey, highKey);
     for (const SystemDefinition& system : systems) {
       if (system.menuKey != program.lastKey) continue;
       program.systemName = system.systemName;
@@ -27,9 +28,9 @@ void RunSystemEvaluationMenu(Program& program, std::string_view title, std::span
 }
 
 void DrawSystemSubMenu(Program& program, const EvaluationKind& kind) {
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, kind.menuTitle);
-  WriteNumber(program, 3, 20, program.colours.numbers, kind.numberCount, 3);
-  WriteAt(program, 6, 20, program.colours.text, " Systemzahlen");
-  ShowInfoLines(program, program.colours.infoText, " Bitte eine Auswahl treffen ", " Esc = Ende ");
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, kind.menuTitle);
+  WriteNumber(program.screen, 3, 20, program.screen.colours.numbers, kind.numberCount, 3);
+  WriteAt(program.screen, 6, 20, program.screen.colours.text, " Systemzahlen");
+  ShowInfoLines(program.screen, program.screen.colours.infoText, " Bitte eine Auswahl treffen ", " Esc = Ende ");
 }

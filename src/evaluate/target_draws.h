@@ -8,6 +8,7 @@
 
 #include "archive/draw_archive.h"
 #include "evaluate/win_counts.h"
+#include "screen/draw_range.h"
 
 struct TargetDraws {
   int count = 0;

@@ -105,8 +105,8 @@ constexpr EvaluationEntry kEntries[] = {
 
 void DrawVewMenu(Program& program, const EvaluationKind& kind) {
   DrawSystemSubMenu(program, kind);
-  WriteAt(program, 61, 20, program.colours.text, " Systemspiele ");
-  WriteNumber(program, 75, 20, program.colours.numbers, kind.gamesPerLine, 3);
+  WriteAt(program.screen, 61, 20, program.screen.colours.text, " Systemspiele ");
+  WriteNumber(program.screen, 75, 20, program.screen.colours.numbers, kind.gamesPerLine, 3);
 }
 
 }  // namespace
@@ -141,12 +141,12 @@ bool EvaluateVewLine(Program& program, const VewTable& table, int gameCount, Win
         ++tally[static_cast<std::size_t>(std::min(hits, 7) * 2 + (holdsZZ ? 1 : 0))];
       }
       if (--untilPoll > 0) continue;
-      if (!program.console.KeyPressed()) {
+      if (!program.screen.console.KeyPressed()) {
         untilPoll = kGamesPerPoll;
         continue;
       }
       untilPoll = 1;
-      if (CheckEscape(program)) {
+      if (CheckEscape(program.screen)) {
         stopped = true;
         break;
       }

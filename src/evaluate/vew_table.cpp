@@ -30,17 +30,18 @@ constexpr int kToneMs = 1000;
 void ShowColumnError(Program& program, const SystemDefinition& system, int column) {
   const std::string file(system.tableFile);
   const std::string number = std::to_string(column);
-  DrawScreenFrame(program);
-  program.console.Tone(kToneHertz, kToneMs);
-  CentreText(program, 8, program.colours.title, " Fehler in der Tabelle " + file);
-  CentreText(program, 10, program.colours.title, "Spalten Nr " + number);
-  CentreText(program, 13, program.colours.text,
+  DrawScreenFrame(program.screen, Status(program));
+  program.screen.console.Tone(kToneHertz, kToneMs);
+  CentreText(program.screen, 8, program.screen.colours.title, " Fehler in der Tabelle " + file);
+  CentreText(program.screen, 10, program.screen.colours.title, "Spalten Nr " + number);
+  CentreText(program.screen, 13, program.screen.colours.text,
              " Vergleichen Sie bitte die Spalte " + number + " aus der Datei " + file);
-  CentreText(program, 14, program.colours.text,
+  CentreText(program.screen, 14, program.screen.colours.text,
              " mit dem Schema, des entsprechenden V E W Systems, aus dem bei jeder ");
-  CentreText(program, 15, program.colours.text, Cp437(" Lotto Annahmestelle erhältlichen System - Heft "));
-  ShowInfoLines(program, program.colours.infoText, " Taste = Weiter ", " ");
-  program.lastKey = program.console.ReadKey().code;
+  CentreText(program.screen, 15, program.screen.colours.text,
+             Cp437(" Lotto Annahmestelle erhältlichen System - Heft "));
+  ShowInfoLines(program.screen, program.screen.colours.infoText, " Taste = Weiter ", " ");
+  program.lastKey = program.screen.console.ReadKey().code;
 }
 
 // Fills an empty cell (row 1..26, column 1..132) and its bits.

@@ -57,8 +57,9 @@ void ShowWinTable(Program& program, const WinCounts& wins) {
       program.drawDay.IsSaturday() ? std::span<const WinRow>(kSaturdayRows) : std::span<const WinRow>(kWednesdayRows);
   int row = 13;
   for (const WinRow& entry : rows) {
-    WriteAt(program, 28, row, program.colours.text, entry.label);
-    WriteNumber(program, 28 + static_cast<int>(entry.label.size()), row, program.colours.numbers, wins.*entry.count, 8);
+    WriteAt(program.screen, 28, row, program.screen.colours.text, entry.label);
+    WriteNumber(program.screen, 28 + static_cast<int>(entry.label.size()), row, program.screen.colours.numbers,
+                wins.*entry.count, 8);
     ++row;
   }
 }

@@ -117,7 +117,8 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at, char32_t& code
   return length;
 }
 
-std::string Cp437(std::string_view utf8) {
+std::string Cp437(Utf8Text text) {
+  const std::string_view utf8 = text.View();
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {

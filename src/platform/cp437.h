@@ -1,13 +1,50 @@
-// Code page 437: all program text is held as CP437 bytes. Source literals are
-// UTF-8 and pass through Cp437() once; the terminal shows CP437 as Unicode.
+// Code page 437: all program text is held as CP437 bytes in std::string.
+// Source literals are UTF-8 and pass through Cp437() once; the terminal shows
+// CP437 as Unicode. The two are different types, so that nothing is converted
+// twice and no UTF-8 literal reaches the screen unconverted.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+// UTF-8 text: a source literal, or (named explicitly) text from outside such
+// as the command line. CP437 text held in a std::string does not convert.
+class Utf8Text {
+ public:
+  template <std::size_t N>
+  constexpr Utf8Text(const char (&literal)[N]) : text_(literal, N - 1) {}
+  constexpr explicit Utf8Text(std::string_view text) : text_(text) {}
+  constexpr std::string_view View() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
+// CP437 text as the widgets take it, a view for the length of a call. A
+// std::string or std::string_view converts, since program text is held as
+// CP437 in them (UTF-8 text is held as Utf8Text); a literal only when it is
+// plain ASCII, the same bytes in both codes: any other literal does not
+// compile, it goes through Cp437().
+class Cp437Text {
+ public:
+  Cp437Text(const std::string& bytes) : bytes_(bytes) {}
+  constexpr Cp437Text(std::string_view bytes) : bytes_(bytes) {}
+  template <std::size_t N>
+  consteval Cp437Text(const char (&ascii)[N]) : bytes_(ascii, N - 1) {
+    for (char c : bytes_) {
+      if (static_cast<unsigned char>(c) >= 0x80) throw "a literal that is not plain ASCII goes through Cp437()";
+    }
+  }
+  constexpr std::string_view View() const { return bytes_; }
+
+ private:
+  std::string_view bytes_;
+};
+
 // Converts UTF-8 text to CP437; characters without a CP437 form become '?'.
-std::string Cp437(std::string_view utf8);
+std::string Cp437(Utf8Text utf8);
 // The Unicode code point shown for a CP437 byte (glyphs also below 32).
 char32_t Cp437ToUnicode(std::uint8_t byte);
 // The UTF-8 form of a CP437 byte, as the terminal shows it.

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/runtime_error.h"
-#include "program.h"
-#include "screen/text.h"
 
 namespace {
 
@@ -18,10 +17,10 @@ constexpr std::array<std::uint8_t ColourScheme::*, 7> kFileOrder = {
 
 }  // namespace
 
-void LoadColourScheme(Program& program, std::string_view fileName) {
+void LoadColourScheme(ColourScheme& colours, std::string_view fileName) {
   const TextLines file = ReadTextFile(fileName, {kFileOrder.size(), kFileOrder.size() * kTextLineBytes},
                                       "Farbdatei " + std::string(fileName));
-  ColourScheme colours;
+  ColourScheme loaded;
   for (std::size_t line = 0; line < kFileOrder.size(); ++line) {
     const std::string_view text = line < file.lines.size() ? std::string_view(file.lines[line]) : std::string_view();
     const int value = ConvertField(text.substr(0, 4)).value_or(0);
@@ -30,9 +29,9 @@ void LoadColourScheme(Program& program, std::string_view fileName) {
                          "Farbdatei " + std::string(fileName) + ", Zeile " + std::to_string(line + 1) + ": Der Wert " +
                              std::to_string(value) + " ist keine Farbe von 0 bis 255."};
     }
-    colours.*kFileOrder[line] = static_cast<std::uint8_t>(value);
+    loaded.*kFileOrder[line] = static_cast<std::uint8_t>(value);
   }
-  program.colours = colours;
+  colours = loaded;
 }
 
 void SaveColourScheme(const ColourScheme& colours, std::string_view fileName) {

@@ -1,7 +1,7 @@
 #include "screen/cursor.h"
 
-#include "program.h"
+#include "screen/screen.h"
 
-void HideCursor(Program& program) { program.console.SetCursorVisible(false); }
+void HideCursor(Screen& screen) { screen.console.SetCursorVisible(false); }
 
-void ShowCursor(Program& program) { program.console.SetCursorVisible(true); }
+void ShowCursor(Screen& screen) { screen.console.SetCursorVisible(true); }

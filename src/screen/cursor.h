@@ -2,7 +2,7 @@
 // typing and after the end.
 #pragma once
 
-struct Program;
+struct Screen;
 
-void HideCursor(Program& program);
-void ShowCursor(Program& program);
+void HideCursor(Screen& screen);
+void ShowCursor(Screen& screen);

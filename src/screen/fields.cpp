@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "program.h"
 #include "screen/menu_key.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 namespace {
@@ -23,13 +23,13 @@ bool IsNameKey(int key) {
 // the typed digits steady in the digit colour from column + 3, filled up with
 // blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
-std::optional<std::int16_t> EnterNumber(Program& program, int column, int row, int width, int markerColour,
+std::optional<std::int16_t> EnterNumber(Screen& screen, int column, int row, int width, int markerColour,
                                         int digitColour, std::int16_t low, std::int16_t high, std::optional<char> key) {
   const auto places = static_cast<std::size_t>(width);
   std::string digits;
   for (;;) {
-    WriteAt(program, column, row, markerColour + kMarkerBlink, "=>");
-    program.console.SetForeground(digitColour);  // also what Esc leaves set
+    WriteAt(screen, column, row, markerColour + kMarkerBlink, "=>");
+    screen.console.SetForeground(digitColour);  // also what Esc leaves set
     if (key == kEscKey) return std::nullopt;
     if (key && IsDigit(*key)) {
       if (digits.size() < places) digits += *key;
@@ -39,26 +39,26 @@ std::optional<std::int16_t> EnterNumber(Program& program, int column, int row, i
       int value = 0;
       for (char digit : digits) value = value * 10 + (digit - '0');
       if (!digits.empty() && value >= low && value <= high) {
-        WriteAt(program, column, row, markerColour, " >");
+        WriteAt(screen, column, row, markerColour, " >");
         return static_cast<std::int16_t>(value);
       }
       digits.clear();
     }
-    WriteAt(program, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
-    key = ReadKeyCode(program);
+    WriteAt(screen, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
+    key = ReadKeyCode(screen);
   }
 }
 
 }  // namespace
 
-char FilterKey(Program& program) {
+char FilterKey(Screen& screen) {
   for (;;) {
-    const char key = ReadKeyCode(program);
+    const char key = ReadKeyCode(screen);
     if (IsNameKey(key)) return key;
   }
 }
 
-std::optional<std::string> TextField(Program& program, int column, int row, int colour, std::string_view defaultText) {
+std::optional<std::string> TextField(Screen& screen, int column, int row, int colour, std::string_view defaultText) {
   const std::size_t length = defaultText.size();
   std::string cells(defaultText);
   std::size_t next = length;  // where the next character goes: the default counts as typed
@@ -67,11 +67,11 @@ std::optional<std::string> TextField(Program& program, int column, int row, int 
     cells[next] = ' ';
   };
 
-  WriteAt(program, column, row, colour + kTextFieldBlink, cells);
-  const char first = FilterKey(program);
+  WriteAt(screen, column, row, colour + kTextFieldBlink, cells);
+  const char first = FilterKey(screen);
   if (first == kEscKey) return std::nullopt;
   if (first == kReturnKey) {
-    WriteAt(program, column, row, colour, cells);
+    WriteAt(screen, column, row, colour, cells);
     return std::string(defaultText);
   }
   if (first == kBackspaceKey) {
@@ -82,8 +82,8 @@ std::optional<std::string> TextField(Program& program, int column, int row, int 
     next = 1;
   }
   for (;;) {
-    WriteAt(program, column, row, colour, cells);
-    const char key = FilterKey(program);
+    WriteAt(screen, column, row, colour, cells);
+    const char key = FilterKey(screen);
     if (key == kEscKey) return std::nullopt;
     if (key == kReturnKey) break;
     if (key == kBackspaceKey) {
@@ -97,23 +97,23 @@ std::optional<std::string> TextField(Program& program, int column, int row, int 
   return cells;
 }
 
-std::optional<std::int16_t> NumberField(Program& program, int column, int row, int width, int markerColour,
+std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int width, int markerColour,
                                         int digitColour, std::int16_t low, std::int16_t high,
                                         std::int16_t defaultValue) {
   const std::string shownDefault = std::to_string(defaultValue);
-  WriteAt(program, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
-  WriteAt(program, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
-  const char key = ReadKeyCode(program);
+  WriteAt(screen, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
+  WriteAt(screen, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
+  const char key = ReadKeyCode(screen);
   if (key == kReturnKey) {
-    WriteAt(program, column, row, markerColour, " > ");
-    WriteAt(program, column + 3, row, digitColour, shownDefault);
+    WriteAt(screen, column, row, markerColour, " > ");
+    WriteAt(screen, column + 3, row, digitColour, shownDefault);
     if (defaultValue == 0) return std::nullopt;  // a default 0 taken counts as Esc
     return defaultValue;
   }
-  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, key);
+  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, key);
 }
 
-std::optional<std::int16_t> SearchNumberField(Program& program, int column, int row, int width, int markerColour,
+std::optional<std::int16_t> SearchNumberField(Screen& screen, int column, int row, int width, int markerColour,
                                               int digitColour, std::int16_t low, std::int16_t high) {
-  return EnterNumber(program, column, row, width, markerColour, digitColour, low, high, std::nullopt);
+  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, std::nullopt);
 }

@@ -10,11 +10,11 @@
 
 #include "platform/keys.h"
 
-struct Program;
+struct Screen;
 
 // Waits for a digit, a letter, '-', '_', Return, Esc or Backspace and returns
 // it; every other key code is dropped without a sound.
-char FilterKey(Program& program);
+char FilterKey(Screen& screen);
 
 // A one-line field at (column, row) as wide as defaultText (1..70 characters),
 // prefilled with it and blinking until the first key; then steady. Return at
@@ -22,7 +22,7 @@ char FilterKey(Program& program);
 // default, Backspace first takes off its last character. Gives the field's
 // text with its filling blanks, or nothing after Esc or when the first cell
 // was left blank. The field stays on the screen as last shown.
-std::optional<std::string> TextField(Program& program, int column, int row, int colour, std::string_view defaultText);
+std::optional<std::string> TextField(Screen& screen, int column, int row, int colour, std::string_view defaultText);
 
 // A number of up to width digits (1..5): "=> " and the default blink in the
 // marker colour at (column, row), the digits stand at column + 3. Return as
@@ -32,11 +32,11 @@ std::optional<std::string> TextField(Program& program, int column, int row, int 
 // empty entry or a value outside the range is dropped silently and typing
 // starts again. Esc gives nothing, and so does a default of 0 taken with
 // Return.
-std::optional<std::int16_t> NumberField(Program& program, int column, int row, int width, int markerColour,
+std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int width, int markerColour,
                                         int digitColour, std::int16_t low, std::int16_t high,
                                         std::int16_t defaultValue);
 
 // The entry of NumberField without a default: starts empty, Return alone is
 // refused.
-std::optional<std::int16_t> SearchNumberField(Program& program, int column, int row, int width, int markerColour,
+std::optional<std::int16_t> SearchNumberField(Screen& screen, int column, int row, int width, int markerColour,
                                               int digitColour, std::int16_t low, std::int16_t high);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "program.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 namespace {
@@ -17,21 +17,21 @@ constexpr char kStatusText[] = "Samstagsziehungen                            Mit
 
 // Everything of the standard screen after its box: separators, labels and the
 // status line.
-void DrawFrameContent(Program& program) {
-  const ColourScheme& colours = program.colours;
-  for (int row : {3, 5, 21}) DrawSeparator(program, 1, row, 80, colours.frame);
-  CentreText(program, 21, colours.title, " Info ");
-  ShowCredit(program, colours.title);
-  WriteNumber(program, 3, 4, colours.numbers, program.saturdayDrawCount, 5);
-  WriteNumber(program, 73, 4, colours.numbers, program.wednesdayDrawCount, 5);
-  CentreText(program, 4, colours.infoText, kStatusText);
-  WriteAt(program, 33, 4, colours.title, program.drawDay.caption);
+void DrawFrameContent(Screen& screen, const StatusLine& status) {
+  const ColourScheme& colours = screen.colours;
+  for (int row : {3, 5, 21}) DrawSeparator(screen, 1, row, 80, colours.frame);
+  CentreText(screen, 21, colours.title, " Info ");
+  ShowCredit(screen, colours.title);
+  WriteNumber(screen, 3, 4, colours.numbers, status.saturdayDraws, 5);
+  WriteNumber(screen, 73, 4, colours.numbers, status.wednesdayDraws, 5);
+  CentreText(screen, 4, colours.infoText, kStatusText);
+  WriteAt(screen, 33, 4, colours.title, status.caption);
 }
 
 }  // namespace
 
-void DrawBox(Program& program, int left, int right, int top, int bottom, int frameColour, int backgroundColour) {
-  Console& console = program.console;
+void DrawBox(Screen& screen, int left, int right, int top, int bottom, int frameColour, int backgroundColour) {
+  Console& console = screen.console;
   console.SetBackground(backgroundColour);
   console.SetForeground(frameColour);
   const std::string line(static_cast<std::size_t>(std::max(0, right - left - 1)), kDoubleLine);
@@ -47,48 +47,48 @@ void DrawBox(Program& program, int left, int right, int top, int bottom, int fra
   }
 }
 
-void DrawSeparator(Program& program, int left, int row, int right, int colour) {
-  program.console.SetForeground(colour);
-  program.console.GoTo(left, row);
-  program.console.Write(kSeparatorLeft +
-                        std::string(static_cast<std::size_t>(std::max(0, right - left - 1)), kSingleLine) +
-                        kSeparatorRight);
+void DrawSeparator(Screen& screen, int left, int row, int right, int colour) {
+  screen.console.SetForeground(colour);
+  screen.console.GoTo(left, row);
+  screen.console.Write(kSeparatorLeft +
+                       std::string(static_cast<std::size_t>(std::max(0, right - left - 1)), kSingleLine) +
+                       kSeparatorRight);
 }
 
-void ShowInfoLines(Program& program, int colour, std::string_view line1, std::string_view line2) {
+void ShowInfoLines(Screen& screen, int colour, Cp437Text line1, Cp437Text line2) {
   const std::string blanks(78, ' ');
-  WriteAt(program, 2, 22, colour, blanks);
-  WriteAt(program, 2, 23, colour, blanks);
-  CentreText(program, 22, colour, line1);
-  CentreText(program, 23, colour, line2);
-  program.console.SetForeground(7);
+  WriteAt(screen, 2, 22, colour, blanks);
+  WriteAt(screen, 2, 23, colour, blanks);
+  CentreText(screen, 22, colour, line1);
+  CentreText(screen, 23, colour, line2);
+  screen.console.SetForeground(7);
 }
 
-void ShowCredit(Program& program, int colour) { CentreText(program, 2, colour, kCredit); }
+void ShowCredit(Screen& screen, int colour) { CentreText(screen, 2, colour, kCredit); }
 
-void DrawScreenFrame(Program& program) {
-  const ColourScheme& colours = program.colours;
-  Console& console = program.console;
+void DrawScreenFrame(Screen& screen, const StatusLine& status) {
+  const ColourScheme& colours = screen.colours;
+  Console& console = screen.console;
   console.SetBackground(colours.background);
   console.ClearScreen();
   // Shrinking from the full inner area to the middle, then growing to the frame.
   for (int i = 0; i <= 10; ++i) {
     console.ClearScreen();
-    DrawBox(program, 2 + i, 79 - i, 2 + i, 23 - i, colours.frame, colours.background);
+    DrawBox(screen, 2 + i, 79 - i, 2 + i, 23 - i, colours.frame, colours.background);
     console.AnimationStep(kAnimationStepMs);
   }
   for (int i = 0; i <= 10; ++i) {
     console.ClearScreen();
-    DrawBox(program, 11 - i, 70 + i, 11 - i, 14 + i, colours.frame, colours.background);
+    DrawBox(screen, 11 - i, 70 + i, 11 - i, 14 + i, colours.frame, colours.background);
     console.AnimationStep(kAnimationStepMs);
   }
-  DrawFrameContent(program);
+  DrawFrameContent(screen, status);
 }
 
-void DrawScreenFrameWithoutAnimation(Program& program) {
-  const ColourScheme& colours = program.colours;
-  program.console.SetBackground(colours.background);
-  program.console.ClearScreen();
-  DrawBox(program, 1, 80, 1, 24, colours.frame, colours.background);
-  DrawFrameContent(program);
+void DrawScreenFrameWithoutAnimation(Screen& screen, const StatusLine& status) {
+  const ColourScheme& colours = screen.colours;
+  screen.console.SetBackground(colours.background);
+  screen.console.ClearScreen();
+  DrawBox(screen, 1, 80, 1, 24, colours.frame, colours.background);
+  DrawFrameContent(screen, status);
 }

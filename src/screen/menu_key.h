@@ -3,19 +3,19 @@
 
 #include "platform/keys.h"
 
-struct Program;
+struct Screen;
 
 // Reads one DOS code, for the menus and fields that judge an extended key
 // code by code (an arrow key beeps twice in a menu, F10's scan code types a D
 // in a field): a plain key's code, or 0 for an extended key, whose scan code
 // is then what the next key read gives, as the key of that code.
-char ReadKeyCode(Program& program);
+char ReadKeyCode(Screen& screen);
 
 // Waits for a digit from low to high or for Esc; every other key code beeps.
 // Returns the digit, or 'e' for Esc (a typed letter e is refused like any
 // other key). An extended key is judged code by code.
-char MenuKey(Program& program, char low, char high);
+char MenuKey(Screen& screen, char low, char high);
 
 // Whether the user pressed Esc; any other waiting key is read and dropped.
 // Never waits.
-bool CheckEscape(Program& program);
+bool CheckEscape(Screen& screen);

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-struct Program;
+class Printer;
+struct Screen;
 
 // The second message line of the determination screens and of the draw list.
 inline constexpr char kSwitchOnPrinterLine[] = "Schalten Sie den Drucker ein     Taste = Weiter     Esc = Ende";
@@ -18,4 +19,4 @@ inline constexpr char kSwitchOnPrinterListLine[] = "schalten Sie den Drucker ein
 // true only if it is ready now. No further message is shown either way; the
 // screen goes on with the key. The determination screens pass
 // program.lastKey, the draw list its own key.
-bool CheckPrinter(Program& program, std::string_view secondLine, char& key);
+bool CheckPrinter(Screen& screen, Printer& printer, std::string_view secondLine, char& key);

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
-#include "program.h"
+#include "screen/screen.h"
 
-int CentreColumn(std::string_view text) { return std::max(1, 40 - static_cast<int>(text.size()) / 2); }
-
-std::string RightAligned(long long value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
-  return digits;
-}
+int CentreColumn(Cp437Text text) { return std::max(1, 40 - static_cast<int>(text.View().size()) / 2); }
 
 std::string CutFromLeft(std::string_view text, int width) {
   if (static_cast<int>(text.size()) <= width) return std::string(text);
@@ -18,18 +12,18 @@ std::string CutFromLeft(std::string_view text, int width) {
   return "..." + std::string(text.substr(text.size() - kept));
 }
 
-void CentreText(Program& program, int row, int colour, std::string_view text) {
-  program.console.GoTo(CentreColumn(text), row);
-  program.console.SetForeground(colour);
-  program.console.Write(text);
+void CentreText(Screen& screen, int row, int colour, Cp437Text text) {
+  screen.console.GoTo(CentreColumn(text), row);
+  screen.console.SetForeground(colour);
+  screen.console.Write(text.View());
 }
 
-void WriteAt(Program& program, int column, int row, int colour, std::string_view text) {
-  program.console.SetForeground(colour);
-  program.console.GoTo(column, row);
-  program.console.Write(text);
+void WriteAt(Screen& screen, int column, int row, int colour, Cp437Text text) {
+  screen.console.SetForeground(colour);
+  screen.console.GoTo(column, row);
+  screen.console.Write(text.View());
 }
 
-void WriteNumber(Program& program, int column, int row, int colour, long long value, int width) {
-  WriteAt(program, column, row, colour, RightAligned(value, width));
+void WriteNumber(Screen& screen, int column, int row, int colour, long long value, int width) {
+  WriteAt(screen, column, row, colour, RightAligned(value, width));
 }

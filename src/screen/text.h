@@ -6,20 +6,20 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+#include "platform/cp437.h"
+#include "platform/number_text.h"
+
+struct Screen;
 
 // The column at which text starts when centred: 40 - (length div 2).
-int CentreColumn(std::string_view text);
-// The value in decimal, right-aligned in width columns with leading blanks;
-// a longer number is given whole.
-std::string RightAligned(long long value, int width);
+int CentreColumn(Cp437Text text);
 // The text unchanged when it has at most width characters, else "..." followed
 // by its last width - 3 characters: long paths keep their file name in view.
 std::string CutFromLeft(std::string_view text, int width);
 
 // Sets the foreground, goes to the centre column of the row and writes.
-void CentreText(Program& program, int row, int colour, std::string_view text);
+void CentreText(Screen& screen, int row, int colour, Cp437Text text);
 // Sets the foreground, goes to (column, row) and writes.
-void WriteAt(Program& program, int column, int row, int colour, std::string_view text);
+void WriteAt(Screen& screen, int column, int row, int colour, Cp437Text text);
 // WriteAt of the value right-aligned in width columns.
-void WriteNumber(Program& program, int column, int row, int colour, long long value, int width);
+void WriteNumber(Screen& screen, int column, int row, int colour, long long value, int width);

@@ -25,9 +25,9 @@ constexpr std::string_view kCreditPieces[] = {"Kugelfix-Team", "Idee, Entwurf un
 void CreditScreen(Program& program, std::string_view first, std::string_view second) {
   const auto& arguments = program.arguments;
   if (arguments.empty()) return;
-  const std::string secondArgument = arguments.size() > 1 ? Cp437(arguments[1]) : std::string();
-  if (Cp437(arguments[0]) != first || secondArgument != second) return;
-  Console& console = program.console;
+  const std::string secondArgument = arguments.size() > 1 ? Cp437(Utf8Text(arguments[1])) : std::string();
+  if (Cp437(Utf8Text(arguments[0])) != first || secondArgument != second) return;
+  Console& console = program.screen.console;
   console.ClearScreen();
   console.SetForeground(14);
   console.SetBackground(0);

@@ -20,7 +20,7 @@ struct DaySetting {
   const char* caption;
   const char* drawFile;
   const char* colourFile;
-  const char* loadingText;
+  Cp437Text loadingText;
   std::uint16_t Program::*drawCount;
 };
 
@@ -40,14 +40,14 @@ constexpr DaySetting kWednesday{Day::kWednesday,
 // Makes the day the selected one, loads its colours and draws, and opens
 // its main menu.
 void PlayDay(Program& program, const DaySetting& day) {
-  ShowInfoLines(program, program.colours.infoText, day.loadingText, " Bitte warten ");
+  ShowInfoLines(program.screen, program.screen.colours.infoText, day.loadingText, " Bitte warten ");
   program.drawCount = program.*day.drawCount;
   program.drawDay.day = day.day;
   program.drawDay.caption = day.caption;
   program.drawDay.drawFile = day.drawFile;
   program.drawDay.colourFile = day.colourFile;
-  LoadColourScheme(program, program.drawDay.colourFile);
-  LoadDrawArchive(program, program.drawDay.drawFile, program.drawDay.IsSaturday());
+  LoadColourScheme(program.screen.colours, program.drawDay.colourFile);
+  LoadDrawArchive(program.archive, program.frequencies, program.drawDay.drawFile, program.drawDay.IsSaturday());
   MainMenu(program, Cp437(" Hauptmenü "));
 }
 
@@ -61,12 +61,12 @@ constexpr MenuEntry kEntries[] = {
 
 void DrawDayMenu(Program& program) {
   do {
-    HideCursor(program);
-    program.colours = ColourScheme{};
+    HideCursor(program.screen);
+    program.screen.colours = ColourScheme{};
     program.drawDay.day = Day::kNone;
     program.drawDay.caption = std::string(17, ' ');
-    DrawMenuScreen(program, Cp437(" Vorauswahl - Menü "), kEntries);
-    program.lastKey = MenuKey(program, '1', '3');
-    RunChosenEntry(program, kEntries);
+    DrawMenuScreen(program.screen, Status(program), Cp437(" Vorauswahl - Menü "), kEntries);
+    program.lastKey = MenuKey(program.screen, '1', '3');
+    RunChosenEntry(program, program.lastKey, kEntries);
   } while (program.lastKey != 'e');
 }

@@ -20,10 +20,10 @@ constexpr MenuEntry kEntries[] = {
 
 void MainMenu(Program& program, std::string_view title) {
   do {
-    DrawMenuScreen(program, title, kEntries);
+    DrawMenuScreen(program.screen, Status(program), title, kEntries);
     SortFrequencyTable(program.frequencies);
-    program.lastKey = MenuKey(program, '1', '3');
-    RunChosenEntry(program, kEntries);
+    program.lastKey = MenuKey(program.screen, '1', '3');
+    RunChosenEntry(program, program.lastKey, kEntries);
   } while (program.lastKey != 'e');
   program.lastKey = ' ';
 }

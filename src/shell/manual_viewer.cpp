@@ -44,7 +44,7 @@ Manual ReadManual() {
 
 // The text takes the foreground that the info lines leave set.
 void ShowWindow(Program& program, const Manual& manual, int topLine) {
-  Console& console = program.console;
+  Console& console = program.screen.console;
   for (int row = kFirstRow; row < kFirstRow + kWindowRows; ++row) {
     console.GoTo(2, row);
     console.Write(std::string(kLineWidth, ' '));
@@ -56,9 +56,10 @@ void ShowWindow(Program& program, const Manual& manual, int topLine) {
 }  // namespace
 
 void ShowManual(Program& program) {
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, " Kugelfix - Bedienungsanleitung ");
-  ShowInfoLines(program, program.colours.infoText, Cp437("Pfeiltasten (hoch/runter) = Weiter/Zurück"), "Esc = Ende");
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, " Kugelfix - Bedienungsanleitung ");
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437("Pfeiltasten (hoch/runter) = Weiter/Zurück"),
+                "Esc = Ende");
   const Manual manual = ReadManual();
 
   // Up moves the text towards its end ("Weiter"), Down back ("Zurück"); the
@@ -66,7 +67,7 @@ void ShowManual(Program& program) {
   int topLine = 1;
   for (;;) {
     ShowWindow(program, manual, topLine);
-    const Key key = program.console.ReadKey();
+    const Key key = program.screen.console.ReadKey();
     program.lastKey = key.code;
     if (key.code == kEscKey) break;
     if (key == ExtendedKey(kScanUp) && topLine + 10 < manual.lineCount) ++topLine;

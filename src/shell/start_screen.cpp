@@ -6,15 +6,18 @@
 #include "screen/text.h"
 
 void StartScreen(Program& program) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   // The frame grows from the middle to the full screen.
   for (int i = 0; i <= 11; ++i) {
-    program.console.ClearScreen();
-    DrawBox(program, 12 - i, 69 + i, 12 - i, 13 + i, colours.frame, colours.background);
-    program.console.AnimationStep(kAnimationStepMs);
+    program.screen.console.ClearScreen();
+    DrawBox(program.screen, 12 - i, 69 + i, 12 - i, 13 + i, colours.frame, colours.background);
+    program.screen.console.AnimationStep(kAnimationStepMs);
   }
-  CentreText(program, 2, colours.title, "Kugelfix V1.0  -  Lottozahlen ermitteln und auswerten  -  Kugelfix-Team");
-  CentreText(program, 4, colours.infoText, "Kugelfix ist ein Programm zur Ermittlung und Auswertung der Lottozahlen");
-  CentreText(program, 5, colours.infoText, Cp437("für Normal-Lotto und Vollsystem ohne Bankzahlen sowie Vew-System"));
-  CentreText(program, 23, colours.title, "Taste  =  Weiter");
+  CentreText(program.screen, 2, colours.title,
+             "Kugelfix V1.0  -  Lottozahlen ermitteln und auswerten  -  Kugelfix-Team");
+  CentreText(program.screen, 4, colours.infoText,
+             "Kugelfix ist ein Programm zur Ermittlung und Auswertung der Lottozahlen");
+  CentreText(program.screen, 5, colours.infoText,
+             Cp437("für Normal-Lotto und Vollsystem ohne Bankzahlen sowie Vew-System"));
+  CentreText(program.screen, 23, colours.title, "Taste  =  Weiter");
 }

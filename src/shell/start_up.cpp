@@ -14,14 +14,14 @@ namespace {
 
 void EndSequence(Program& program) {
   program.printer->EndJob();
-  Console& console = program.console;
+  Console& console = program.screen.console;
   console.SetBackground(0);
   CreditScreen(program, kAccessFirst, kAccessSecond);
   console.SetBackground(0);
   console.SetForeground(7);
-  ShowCursor(program);
+  ShowCursor(program.screen);
   console.ClearScreen();
-  CentreText(program, 1, 7, " Kugelfix Ende ! ");
+  CentreText(program.screen, 1, 7, " Kugelfix Ende ! ");
   console.GoTo(1, 20);
 }
 
@@ -29,15 +29,15 @@ void EndSequence(Program& program) {
 
 void RunKugelfix(Program& program) {
   CreditScreen(program, kAccessFirst, kAccessSecond);
-  HideCursor(program);
-  program.colours = ColourScheme{};
+  HideCursor(program.screen);
+  program.screen.colours = ColourScheme{};
   program.drawCount = 0;
-  program.console.SetBackground(program.colours.background);
-  program.console.ClearScreen();
+  program.screen.console.SetBackground(program.screen.colours.background);
+  program.screen.console.ClearScreen();
   StartScreen(program);
   program.saturdayDrawCount = CountDrawLines("szahlen.dat");
   program.wednesdayDrawCount = CountDrawLines("mzahlen.dat");
-  program.lastKey = ReadKeyCode(program);
+  program.lastKey = ReadKeyCode(program.screen);
   if (program.lastKey != kEscKey) DrawDayMenu(program);
   EndSequence(program);
 }

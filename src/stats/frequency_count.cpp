@@ -1,9 +1,9 @@
 #include "stats/frequency_count.h"
 
 #include "archive/draw_files.h"
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
@@ -12,8 +12,8 @@ void ShowCountGrid(Program& program, const FrequencyTable& table) {
   for (int k = 1; k <= kNumbers; ++k) {
     const int column = 4 + 11 * ((k - 1) / 7);
     const int row = 12 + (k - 1) % 7;
-    WriteNumber(program, column, row, program.colours.numbers, table.at(k).number, 2);
-    WriteAt(program, column + 2, row, program.colours.text, "=>" + RightAligned(table.at(k).count, 3));
+    WriteNumber(program.screen, column, row, program.screen.colours.numbers, table.at(k).number, 2);
+    WriteAt(program.screen, column + 2, row, program.screen.colours.text, "=>" + RightAligned(table.at(k).count, 3));
   }
 }
 
@@ -23,9 +23,9 @@ void CountNumbers(Program& program, std::string_view title) {
   // open that key's screen next.
   const char chosenWith = program.lastKey;
   do {
-    DrawScreenFrame(program);
-    CentreText(program, 5, program.colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program, kCountRange);
+    DrawScreenFrame(program.screen, Status(program));
+    CentreText(program.screen, 5, program.screen.colours.title, title);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kCountRange);
     if (!range) {
       program.lastKey = chosenWith;
       return;
@@ -33,9 +33,11 @@ void CountNumbers(Program& program, std::string_view title) {
 
     FrequencyTable table = CountFrequencies(program.archive, range->first, range->last);
     SortFrequencyTable(table);
-    CentreText(program, 9, program.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
+    CentreText(program.screen, 9, program.screen.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
     ShowCountGrid(program, table);
-    ShowInfoLines(program, program.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"), "Esc = Ende");
-    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
+    ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"),
+                  "Esc = Ende");
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

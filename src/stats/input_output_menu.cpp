@@ -29,8 +29,8 @@ constexpr MenuEntry kEntries[] = {
 
 void InputOutputMenu(Program& program, std::string_view title) {
   do {
-    DrawMenuScreen(program, title, kEntries);
-    program.lastKey = MenuKey(program, '1', '6');
+    DrawMenuScreen(program.screen, Status(program), title, kEntries);
+    program.lastKey = MenuKey(program.screen, '1', '6');
     // Each entry is tested against lastKey as the screen before it left it;
     // the screens leave it at their digit, Esc or a blank, so one runs.
     for (const MenuEntry& entry : kEntries) {

@@ -1,9 +1,9 @@
 #include "stats/list_draws.h"
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/printer_check.h"
@@ -19,8 +19,8 @@ constexpr int kListWidth = 65;
 constexpr int kValueWidths[7] = {8, 7, 7, 7, 7, 7, 8};
 
 void ShowList(Program& program, int current) {
-  Console& console = program.console;
-  const ColourScheme& colours = program.colours;
+  Console& console = program.screen.console;
+  const ColourScheme& colours = program.screen.colours;
   console.GoTo(kListColumn, kBarRow);
   console.SetForeground(colours.background);
   console.SetBackground(colours.text);
@@ -32,13 +32,13 @@ void ShowList(Program& program, int current) {
   for (int row = kBarRow + 1; row <= kBarRow + kFollowingRows; ++row) {
     const int draw = current + row - kBarRow;
     if (draw > program.drawCount) {
-      WriteAt(program, kListColumn, row, colours.text, std::string(kListWidth, ' '));
+      WriteAt(program.screen, kListColumn, row, colours.text, std::string(kListWidth, ' '));
     } else {
-      WriteNumber(program, kListColumn, row, colours.text, draw, 4);
-      WriteAt(program, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
+      WriteNumber(program.screen, kListColumn, row, colours.text, draw, 4);
+      WriteAt(program.screen, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
     }
   }
-  ShowInfoLines(program, colours.infoText, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."),
+  ShowInfoLines(program.screen, colours.infoText, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."),
                 "Bild (hoch/runter) den Listbereich der Zahlen.   D = Drucken   Esc = Ende");
 }
 
@@ -66,15 +66,15 @@ int Moved(const Program& program, int current, std::uint8_t scanCode) {
 // (Esc in the printer message or during printing).
 bool PrintDialogue(Program& program, bool& printed) {
   bool leave = false;
-  if (const std::optional<DrawRange> range = AskDrawRange(program, kPrintRange)) {
+  if (const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kPrintRange)) {
     char key = 'd';
-    if (CheckPrinter(program, kSwitchOnPrinterListLine, key)) {
+    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key)) {
       printed = true;
       if (PrintDraws(program, range->first, range->last)) return true;
     }
     leave = key == kEscKey;
   }
-  CentreText(program, kPrintRange.row, program.colours.text, std::string(69, ' '));
+  CentreText(program.screen, kPrintRange.row, program.screen.colours.text, std::string(69, ' '));
   return leave;
 }
 
@@ -87,9 +87,9 @@ std::string DrawValuesText(const DrawArchive& archive, int draw) {
 }
 
 void ListDraws(Program& program, std::string_view title) {
-  DrawScreenFrame(program);
-  CentreText(program, 5, program.colours.title, title);
-  WriteAt(program, 7, 7, program.colours.text, kDrawListHeader);
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, program.screen.colours.title, title);
+  WriteAt(program.screen, 7, 7, program.screen.colours.text, kDrawListHeader);
 
   bool printed = false;
   int current = 1;
@@ -97,7 +97,7 @@ void ListDraws(Program& program, std::string_view title) {
     if (current > program.drawCount) current = program.drawCount;
     if (current < 1) current = 1;
     ShowList(program, current);
-    const Key key = program.console.ReadKey();
+    const Key key = program.screen.console.ReadKey();
     if (key.code == kEscKey) break;
     if (key.code == 'd' || key.code == 'D') {
       if (PrintDialogue(program, printed)) break;

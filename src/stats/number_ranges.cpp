@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
@@ -26,12 +26,12 @@ NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int las
 }
 
 void ShowNumberRanges(Program& program, std::string_view title) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   do {
-    DrawScreenFrame(program);
-    CentreText(program, 5, colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program, kRangesRange);
-    CentreText(program, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
+    DrawScreenFrame(program.screen, Status(program));
+    CentreText(program.screen, 5, colours.title, title);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kRangesRange);
+    CentreText(program.screen, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
     if (!range) {
       program.lastKey = kEscKey;
       return;
@@ -41,13 +41,14 @@ void ShowNumberRanges(Program& program, std::string_view title) {
     for (int field = 0; field <= kZZ; ++field) {
       const int row = 12 + field;
       const char position = field == kZZ ? 'Z' : static_cast<char>('1' + field);
-      WriteAt(program, 10, row, colours.text, std::string("Kleinste ") + position + " Zahl   =  ");
-      WriteNumber(program, 31, row, colours.numbers, ranges.smallest[field], 2);
-      WriteAt(program, 33, row, colours.text, std::string(15, ' '));
-      WriteNumber(program, 48, row, colours.numbers, ranges.largest[field], 2);
-      WriteAt(program, 50, row, colours.text, Cp437(std::string("   =   Größte ") + position + " Zahl"));
+      WriteAt(program.screen, 10, row, colours.text, std::string("Kleinste ") + position + " Zahl   =  ");
+      WriteNumber(program.screen, 31, row, colours.numbers, ranges.smallest[field], 2);
+      WriteAt(program.screen, 33, row, colours.text, std::string(15, ' '));
+      WriteNumber(program.screen, 48, row, colours.numbers, ranges.largest[field], 2);
+      WriteAt(program.screen, 50, row, colours.text, Cp437("   =   Größte ") + position + " Zahl");
     }
-    ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
-    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
+    ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "dialogues/draw_range.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "program.h"
+#include "screen/draw_range.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
@@ -26,7 +26,7 @@ constexpr int kWindowRows = 9;
 void ShowWindow(Program& program, const HitList& list, int top) {
   for (int row = kFirstRow; row < kFirstRow + kWindowRows; ++row) {
     const int draw = list.Entry(top + row - kFirstRow);
-    WriteAt(program, kListColumn, row, program.colours.numbers,
+    WriteAt(program.screen, kListColumn, row, program.screen.colours.numbers,
             RightAligned(draw, 4) + DrawValuesText(program.archive, draw));
   }
 }
@@ -38,16 +38,16 @@ bool ShowHits(Program& program, const HitList& list) {
   for (;;) {
     ShowWindow(program, list, top);
     if (list.truncated) {
-      ShowInfoLines(program, program.colours.infoText,
+      ShowInfoLines(program.screen, program.screen.colours.infoText,
                     " Mehr als " + std::to_string(kMaxHits) + " Treffer: nur die ersten " + std::to_string(kMaxHits) +
                         " werden gezeigt ",
                     " Pfeiltasten = Listbereich    Leertaste = Nochmal    Esc = Ende ");
     } else {
-      ShowInfoLines(program, program.colours.infoText,
+      ShowInfoLines(program.screen, program.screen.colours.infoText,
                     Cp437(" Wählen Sie mit den Pfeiltasten (hoch/runter) den Listbereich der Zahlen."),
                     " Leertaste = Nochmal    Esc = Ende ");
     }
-    const Key key = program.console.ReadKey();
+    const Key key = program.screen.console.ReadKey();
     program.lastKey = key.code;
     if (key.code == ' ') return true;
     if (key.code == kEscKey) return false;
@@ -59,20 +59,20 @@ bool ShowHits(Program& program, const HitList& list) {
 }  // namespace
 
 void SearchNumber(Program& program, std::string_view title) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   for (;;) {
-    DrawScreenFrame(program);
-    CentreText(program, 5, colours.title, title);
-    ShowInfoLines(program, colours.infoText, Cp437(" Geben Sie ein welche Zahl von 1 bis 49 Sie heraussuchen möchten "),
-                  "Esc = Ende");
-    program.console.GoTo(15, 7);
-    program.console.Write("Zahl ");  // in the foreground the info lines leave set
+    DrawScreenFrame(program.screen, Status(program));
+    CentreText(program.screen, 5, colours.title, title);
+    ShowInfoLines(program.screen, colours.infoText,
+                  Cp437(" Geben Sie ein welche Zahl von 1 bis 49 Sie heraussuchen möchten "), "Esc = Ende");
+    program.screen.console.GoTo(15, 7);
+    program.screen.console.Write("Zahl ");  // in the foreground the info lines leave set
     const std::optional<std::int16_t> number =
-        SearchNumberField(program, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
+        SearchNumberField(program.screen, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
     if (!number) break;
-    const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
+    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kSearchRange);
     if (!range) break;
-    WriteAt(program, 7, 9, colours.text, kDrawListHeader);
+    WriteAt(program.screen, 7, 9, colours.text, kDrawListHeader);
     if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
   }
   program.lastKey = ' ';

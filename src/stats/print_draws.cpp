@@ -18,7 +18,7 @@ bool PrintDraws(Program& program, int from, int to) {
   printer.Write(std::string(kLineEnd) + kLineEnd + kPaperHeader + kLineEnd + kLineEnd);
   for (int draw = from; draw <= to; ++draw) {
     printer.Write(RightAligned(draw, 15) + DrawValuesText(program.archive, draw) + kLineEnd);
-    if (CheckEscape(program)) return true;  // an extended key never counts as Esc
+    if (CheckEscape(program.screen)) return true;  // an extended key never counts as Esc
   }
   return false;
 }

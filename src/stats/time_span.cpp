@@ -27,16 +27,16 @@ TimeSpan FindTimeSpan(const DrawArchive& archive, int startDraw) {
 }
 
 void ShowTimeSpan(Program& program, std::string_view title) {
-  const ColourScheme& colours = program.colours;
+  const ColourScheme& colours = program.screen.colours;
   do {
-    DrawScreenFrame(program);
-    CentreText(program, 5, colours.title, title);
-    ShowInfoLines(program, colours.infoText, Cp437("Ab welcher Ziehung soll rückwerts ermittelt werden ?"),
+    DrawScreenFrame(program.screen, Status(program));
+    CentreText(program.screen, 5, colours.title, title);
+    ShowInfoLines(program.screen, colours.infoText, Cp437("Ab welcher Ziehung soll rückwerts ermittelt werden ?"),
                   "Esc = Ende");
-    CentreText(program, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
+    CentreText(program.screen, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
     const std::optional<std::int16_t> typed =
-        NumberField(program, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
+        NumberField(program.screen, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
     if (!typed) {
       program.lastKey = kEscKey;
       return;
@@ -46,12 +46,13 @@ void ShowTimeSpan(Program& program, std::string_view title) {
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
     FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
     SortFrequencyTable(table);
-    WriteAt(program, 60, 7, colours.numbers, std::to_string(span.oldestDraw));
-    CentreText(program, 9, colours.text,
-               span.allDrawn ? " wurden alle 49 Zahlen mindestens 1 mal gezogen "
-                             : " Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen ");
+    WriteAt(program.screen, 60, 7, colours.numbers, std::to_string(span.oldestDraw));
+    CentreText(program.screen, 9, colours.text,
+               span.allDrawn ? Cp437Text(" wurden alle 49 Zahlen mindestens 1 mal gezogen ")
+                             : Cp437Text(" Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen "));
     ShowCountGrid(program, table);
-    ShowInfoLines(program, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey = program.console.ReadKey().code;  // an extended key is one key: its second code is no field input
+    ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
+    program.lastKey =
+        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
   } while (program.lastKey != kEscKey);
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program program(console);
   try {
     const int count = CountDrawLines("szahlen.dat");
-    LoadDrawArchive(program, "szahlen.dat", saturday);
+    LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", saturday);
     Require(count <= kMaxDraws, "at most kMaxDraws draws loaded");
     int counted = 0;
     for (int slot = 1; slot <= kMaxDraws; ++slot) {

@@ -24,17 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console console(backend);
   Program program(console);
   try {
-    LoadColourScheme(program, "sset.set");
+    LoadColourScheme(program.screen.colours, "sset.set");
   } catch (const RuntimeError&) {
     return 0;
   }
-  const ColourScheme loaded = program.colours;
+  const ColourScheme loaded = program.screen.colours;
   SaveColourScheme(loaded, "sset.set");
   const std::vector<std::string> lines = ReadTextFile("sset.set", {kAllLines, 1 << 20}, "sset.set").lines;
   Require(lines.size() == 7, "a saved colour file holds seven lines");
   for (const std::string& line : lines) Require(ConvertField(line).has_value(), "each line one value");
-  program.colours = {};
-  LoadColourScheme(program, "sset.set");
-  Require(Same(program.colours, loaded), "a saved scheme loads as it was");
+  program.screen.colours = {};
+  LoadColourScheme(program.screen.colours, "sset.set");
+  Require(Same(program.screen.colours, loaded), "a saved scheme loads as it was");
   return 0;
 }

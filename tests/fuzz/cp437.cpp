@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = Bytes(data, size);
-  Require(Cp437(bytes).size() <= bytes.size(), "one CP437 byte at most per UTF-8 byte");
-  Require(Cp437(Cp437TextToUtf8(bytes)) == bytes, "printed text converts back");
+  Require(Cp437(Utf8Text(bytes)).size() <= bytes.size(), "one CP437 byte at most per UTF-8 byte");
+  Require(Cp437(Utf8Text(Cp437TextToUtf8(bytes))) == bytes, "printed text converts back");
   std::string characters, glyphs;
   for (const std::uint8_t byte : bytes) {
     if (byte < 32 || byte == 127) continue;
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glyphs += Cp437ToUtf8(byte);
     Require(UnicodeToCp437(Cp437ToUnicode(byte)) == byte, "a glyph names its byte");
   }
-  Require(Cp437(glyphs) == characters, "shown glyphs convert back");
+  Require(Cp437(Utf8Text(glyphs)) == characters, "shown glyphs convert back");
   return 0;
 }

@@ -55,20 +55,20 @@ TEST_F(ColourSetupScreen, EachKeyStepsItsColourAndWrapsAround) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    program.colours = ColourScheme{};
-    program.colours.*c.colour = static_cast<std::uint8_t>(c.start);
-    ColourScheme expected = program.colours;
+    program.screen.colours = ColourScheme{};
+    program.screen.colours.*c.colour = static_cast<std::uint8_t>(c.start);
+    ColourScheme expected = program.screen.colours;
     expected.*c.colour = static_cast<std::uint8_t>(c.expected);
     ASSERT_TRUE(Run(std::string(static_cast<std::size_t>(c.presses), c.key)));
-    EXPECT_EQ(InFileOrder(program.colours), InFileOrder(expected));
+    EXPECT_EQ(InFileOrder(program.screen.colours), InFileOrder(expected));
     EXPECT_EQ(program.lastKey, ' ');
   }
 }
 
 TEST_F(ColourSetupScreen, KeyEightRestoresTheDefaults) {
-  program.colours = {1, 2, 3, 4, 5, 6, 16};
+  program.screen.colours = {1, 2, 3, 4, 5, 6, 16};
   ASSERT_TRUE(Run("8"));
-  EXPECT_EQ(InFileOrder(program.colours), (std::array<int, 7>{7, 14, 7, 14, 4, 7, 0}));
+  EXPECT_EQ(InFileOrder(program.screen.colours), (std::array<int, 7>{7, 14, 7, 14, 4, 7, 0}));
 }
 
 TEST_F(ColourSetupScreen, TheScreenShowsTheColoursAtOnce) {
@@ -91,7 +91,7 @@ TEST_F(ColourSetupScreen, TheScreenShowsTheColoursAtOnce) {
   };
   for (int i = 0; i < 9; ++i) {
     SCOPED_TRACE(i + 1);
-    EXPECT_EQ(TextAt(22, 8 + i, 37), Cp437(entries[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(TextAt(22, 8 + i, 37), Cp437(Utf8Text(entries[static_cast<std::size_t>(i)])));
     EXPECT_EQ(ColourAt(22, 8 + i), (CellColour{7, background, false}));
   }
   const std::string preview = "An diesem Text sehen Sie welche Farbe Sie als Textfarbe einstellen";
@@ -148,15 +148,15 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
     directory.WriteFile("mset.set", old);
     program.drawDay.caption = c.caption;
     program.drawDay.colourFile = c.written;
-    program.colours = c.colours;
+    program.screen.colours = c.colours;
     ASSERT_TRUE(Run(c.keys));
     EXPECT_EQ(directory.ReadFile(c.written), c.bytes);
     EXPECT_EQ(directory.ReadFile(c.untouched), old);
     // Loading the file brings the same colours back.
-    const ColourScheme saved = program.colours;
-    program.colours = ColourScheme{};
-    LoadColourScheme(program, c.written);
-    EXPECT_EQ(InFileOrder(program.colours), InFileOrder(saved));
+    const ColourScheme saved = program.screen.colours;
+    program.screen.colours = ColourScheme{};
+    LoadColourScheme(program.screen.colours, c.written);
+    EXPECT_EQ(InFileOrder(program.screen.colours), InFileOrder(saved));
   }
 }
 

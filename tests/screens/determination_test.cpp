@@ -59,7 +59,7 @@ class Determination : public ScreenTest {
     for (const char* folder : {"NORMAL", "VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
     program.gameDirectory = "Normal\\";
     program.systemName = "Normal Lotto";
-    program.colours = {2, 3, 14, 4, 5, 13, 6};  // infoText, text, numbers, frame, background, title, menuText
+    program.screen.colours = {2, 3, 14, 4, 5, 13, 6};  // infoText, text, numbers, frame, background, title, menuText
   }
 
   // Runs the procedure with the keys; true when it waited for more keys.
@@ -480,12 +480,12 @@ TEST_F(Determination, MethodMenuStartsEachMethodWithItsTitleNameAndEsc) {
   FillFrequencies(program.frequencies);
   auto runMenu = [&] { MethodMenu(program, " Normal Lotto Zahlen ermitteln ", 6); };
   EXPECT_TRUE(Run("", runMenu));
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(TextAt(23, 9 + 2 * i, 34), Cp437(entries[i]));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(TextAt(23, 9 + 2 * i, 34), Cp437(Utf8Text(entries[i])));
   EXPECT_EQ(Centred(5, " Normal Lotto Zahlen ermitteln "), " Normal Lotto Zahlen ermitteln ");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const std::string title = Cp437(c.title);
+    const std::string title = Cp437(Utf8Text(c.title));
     EXPECT_TRUE(Run(std::string(1, c.key) + c.entryKeys + "S", runMenu));
     EXPECT_EQ(Centred(5, title), title);
     EXPECT_EQ(TextAt(37, 14, 8), c.defaultName);

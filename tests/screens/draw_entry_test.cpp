@@ -54,9 +54,9 @@ constexpr Values kToday{3, 11, 19, 27, 30, 45, 8};
 class DrawEntry : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.text = 3;
-    program.colours.numbers = 14;
-    program.colours.infoText = 2;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 14;
+    program.screen.colours.infoText = 2;
   }
 
   // The day's archive file with the draws, loaded as choosing the day does it.
@@ -70,7 +70,7 @@ class DrawEntry : public ScreenTest {
     const std::uint16_t count = CountDrawLines(file);
     (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
     program.drawCount = count;
-    LoadDrawArchive(program, file, saturday);
+    LoadDrawArchive(program.archive, program.frequencies, file, saturday);
   }
 
   // Runs EvaluateLotto from its start with the keys; true when it stopped at
@@ -231,7 +231,7 @@ TEST_F(DrawEntry, WednesdayScreensAndQuestions) {
     SCOPED_TRACE(step.info22);
     OpenDay(false, {kWednesdayA, kWednesdayB});
     EXPECT_TRUE(Run(step.keys));
-    EXPECT_EQ(InfoLine(22), Centred(Cp437(step.info22)));
+    EXPECT_EQ(InfoLine(22), Centred(Cp437(Utf8Text(step.info22))));
     EXPECT_EQ(InfoLine(23), Centred(step.info23));
     EXPECT_EQ(TextAt(43, 10, 5), step.field);
   }

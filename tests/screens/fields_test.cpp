@@ -33,14 +33,14 @@ TEST_F(Fields, FilterKeyTakesNameKeysAndDropsEveryOtherCodeSilently) {
     SCOPED_TRACE(static_cast<int>(key));
     Reset();
     backend.Type(std::string(" .*\t\x7F\x84\x01") + key);  // blank, dot, star, Tab, Del, CP437 ä, Ctrl-A
-    EXPECT_EQ(FilterKey(program), key);
+    EXPECT_EQ(FilterKey(program.screen), key);
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }
   // An extended key is judged code by code: the 0 is dropped, the scan code
   // of Left (75) is the letter K.
   Reset();
   backend.Extended(75);
-  EXPECT_EQ(FilterKey(program), 'K');
+  EXPECT_EQ(FilterKey(program.screen), 'K');
   EXPECT_EQ(backend.beeps, 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Fields, TextFieldReturnsTheEditedTextOrTheEscText) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    EXPECT_EQ(TextField(program, kColumn, kRow, kColour, kDefault).value_or(kEsc), c.result);  // kEsc: cancelled
+    EXPECT_EQ(TextField(program.screen, kColumn, kRow, kColour, kDefault).value_or(kEsc), c.result);  // kEsc: cancelled
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }
 }
@@ -100,7 +100,7 @@ TEST_F(Fields, TextFieldBlinksUntilTheFirstKeyAndStaysAsLastShown) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    EXPECT_EQ(RunUntilScriptEnd([&] { TextField(program, kColumn, kRow, kColour, kDefault); }), !c.returns);
+    EXPECT_EQ(RunUntilScriptEnd([&] { TextField(program.screen, kColumn, kRow, kColour, kDefault); }), !c.returns);
     EXPECT_EQ(TextAt(kColumn, kRow, 8), c.shown);
     ExpectColours(kColumn, kRow, 8, {kColour, 0, c.blinking});
     EXPECT_EQ(TextAt(kColumn - 1, kRow, 1), " ");
@@ -156,8 +156,9 @@ TEST_F(Fields, NumberFieldTakesTheDefaultOrATypedValueInRange) {
     Reset();
     backend.Type(c.keys);
     std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd(
-                  [&] { value = NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12).value_or(0); }),
+    EXPECT_EQ(RunUntilScriptEnd([&] {
+                value = NumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12).value_or(0);
+              }),
               !c.returns);
     if (c.returns) {
       EXPECT_EQ(value, c.value);
@@ -185,8 +186,8 @@ TEST_F(Fields, EscLeavesTheDigitColourSteady) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    const std::int16_t value = (c.search ? SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
-                                         : NumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12))
+    const std::int16_t value = (c.search ? SearchNumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
+                                         : NumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12))
                                    .value_or(0);  // 0: cancelled
     EXPECT_EQ(value, 0);
     EXPECT_EQ(console.Foreground(), kDigits);
@@ -218,8 +219,8 @@ TEST_F(Fields, FourDigitNumberFieldForDrawNumbers) {
     backend.Type(c.keys);
     std::int16_t value = -1;
     EXPECT_EQ(RunUntilScriptEnd([&] {
-                value =
-                    NumberField(program, kColumn, kRow, 4, kMarker, kDigits, c.low, c.high, c.defaultValue).value_or(0);
+                value = NumberField(program.screen, kColumn, kRow, 4, kMarker, kDigits, c.low, c.high, c.defaultValue)
+                            .value_or(0);
               }),
               !c.returns);
     if (c.returns) {
@@ -249,8 +250,9 @@ TEST_F(Fields, SearchNumberFieldStartsEmptyAndRefusesReturnAlone) {
     Reset();
     backend.Type(c.keys);
     std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd(
-                  [&] { value = SearchNumberField(program, kColumn, kRow, 2, kMarker, kDigits, 1, 49).value_or(0); }),
+    EXPECT_EQ(RunUntilScriptEnd([&] {
+                value = SearchNumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49).value_or(0);
+              }),
               !c.returns);
     if (c.returns) {
       EXPECT_EQ(value, c.value);

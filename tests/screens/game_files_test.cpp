@@ -2,7 +2,7 @@
 // overwrite, append, another name, Esc) and the chooser (one, several, no
 // file, bounds of the list, a missing directory), with files in a temporary
 // working directory.
-#include "dialogues/game_files.h"
+#include "screen/game_files.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,15 @@ class GameFiles : public ScreenTest {
   // The save dialogue as the determination screens open it, with these keys.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    return SaveDialogue(program, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6")
+    return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6",
+                        program.lastKey)
         .value_or(kEsc);  // kEsc: cancelled
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ").value_or(" ");
+    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ", program.lastKey)
+        .value_or(" ");
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);
@@ -139,7 +141,7 @@ TEST_F(GameFiles, NoAtTheQuestionAsksAgainFromTheDefaultName) {
 }
 
 TEST_F(GameFiles, EscInTheNameFieldClearsTheBoxArea) {
-  for (int row = 13; row <= 19; ++row) WriteAt(program, 1, row, 7, std::string(80, 'x'));
+  for (int row = 13; row <= 19; ++row) WriteAt(program.screen, 1, row, 7, std::string(80, 'x'));
   EXPECT_EQ(Save("ab\x1B"), kEsc);
   EXPECT_TRUE(BlankArea(28, 13, 19, 26));
   EXPECT_EQ(TextAt(27, 13, 1), "x");

@@ -41,9 +41,9 @@ constexpr char kPaperStart[] = "\r\n\r\n     Ziehung Nr      Z1     Z2     Z3   
 class DrawList : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.text = 3;
-    program.colours.numbers = 10;
-    program.colours.background = 1;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 10;
+    program.screen.colours.background = 1;
   }
 
   void UseDraws(int count) {
@@ -94,7 +94,7 @@ class DrawList : public ScreenTest {
     }
   }
   void ExpectCentred(int row, std::string_view utf8) {
-    const std::string text = Cp437(utf8);
+    const std::string text = Cp437(Utf8Text(utf8));
     EXPECT_EQ(TextAt(CentreColumn(text), row, static_cast<int>(text.size())), text) << "row " << row;
   }
   void ExpectListInfoLines() {
@@ -227,7 +227,7 @@ TEST_F(DrawList, PrinterNotReady) {
   ASSERT_FALSE(Returned("D2\r3\r"));
   ExpectCentred(22, "Drucker nicht bereit oder kein Papier mehr vorhanden !");
   ExpectCentred(23, "schalten Sie den Drucker ein     Taste = Weiter     Esc = Ende");
-  EXPECT_EQ(ColourAt(40, 22).fg, program.colours.title);
+  EXPECT_EQ(ColourAt(40, 22).fg, program.screen.colours.title);
 
   const struct {
     const char* name;

@@ -48,7 +48,7 @@ class ManualViewer : public ScreenTest {
 };
 
 TEST_F(ManualViewer, ShowsTitleInfoLinesAndTheFirstThirteenLines) {
-  program.colours.background = 1;
+  program.screen.colours.background = 1;
   View(NumberedLines(20), 0);
   EXPECT_EQ(TextAt(24, 5, 32), " Kugelfix - Bedienungsanleitung ");
   EXPECT_EQ(TextAt(20, 22, 41), Cp437("Pfeiltasten (hoch/runter) = Weiter/Zurück"));

@@ -40,11 +40,11 @@ class NormalEvaluation : public ScreenTest {
     std::filesystem::create_directory(directory.Path() / "NORMAL");
     program.gameDirectory = "NORMAL\\";
     program.systemName = "Normal-Lotto";
-    program.colours.text = 3;
-    program.colours.numbers = 14;
-    program.colours.menuText = 2;
-    program.colours.infoText = 6;
-    program.colours.title = 5;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 14;
+    program.screen.colours.menuText = 2;
+    program.screen.colours.infoText = 6;
+    program.screen.colours.title = 5;
     Saturday();
   }
 
@@ -98,35 +98,35 @@ class NormalEvaluation : public ScreenTest {
       const int row = 13 + static_cast<int>(i);
       SCOPED_TRACE(row);
       EXPECT_EQ(TextAt(column, row, 8), Field(counts[i], 8));
-      EXPECT_EQ(ColourAt(column, row).fg, program.colours.numbers);
+      EXPECT_EQ(ColourAt(column, row).fg, program.screen.colours.numbers);
     }
   }
   void ExpectCounters(long long sources, long long games, long long targets) {
     EXPECT_EQ(TextAt(3, 20, 23), Field(sources, 11) + " Quellzahlen");
     EXPECT_EQ(TextAt(30, 20, 18), "Spiele" + Field(games, 12));
     EXPECT_EQ(TextAt(53, 20, 23), " Zielzahlen " + Field(targets, 11));
-    EXPECT_EQ(ColourAt(3, 20).fg, program.colours.numbers);
-    EXPECT_EQ(ColourAt(14, 20).fg, program.colours.text);
-    EXPECT_EQ(ColourAt(47, 20).fg, program.colours.numbers);
-    EXPECT_EQ(ColourAt(75, 20).fg, program.colours.numbers);
+    EXPECT_EQ(ColourAt(3, 20).fg, program.screen.colours.numbers);
+    EXPECT_EQ(ColourAt(14, 20).fg, program.screen.colours.text);
+    EXPECT_EQ(ColourAt(47, 20).fg, program.screen.colours.numbers);
+    EXPECT_EQ(ColourAt(75, 20).fg, program.screen.colours.numbers);
   }
   // The question with the path, cut from the left to 38 characters so that
   // the line fits inside the frame.
   void ExpectDeletionOffer(const std::string& path) {
     const std::string shown = path.size() <= 38 ? path : "..." + path.substr(path.size() - 35);
-    ExpectCentred(22, "Auswertung fertig     Datei " + shown + Cp437(" löschen ? "), program.colours.infoText);
-    ExpectCentred(23, Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "), program.colours.infoText);
+    ExpectCentred(22, "Auswertung fertig     Datei " + shown + Cp437(" löschen ? "), program.screen.colours.infoText);
+    ExpectCentred(23, Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "), program.screen.colours.infoText);
   }
 };
 
 TEST_F(NormalEvaluation, SubMenuShowsItsEntriesAndEscLeaves) {
   EXPECT_TRUE(Run(""));
-  ExpectCentred(5, kMenuTitle, program.colours.title);
-  ExpectCentred(9, "1. Normal Lotto Gewinnermittlung heute               ", program.colours.menuText);
-  ExpectCentred(12, "2. Heute gezogene Zahlen,mit allen Zahlen vergleichen", program.colours.menuText);
-  ExpectCentred(15, "3. Normal Lotto Gewinnermittlung seit es Lotto gibt  ", program.colours.menuText);
-  ExpectCentred(22, "Bitte eine Auswahl treffen", program.colours.infoText);
-  ExpectCentred(23, "Esc = Ende", program.colours.infoText);
+  ExpectCentred(5, kMenuTitle, program.screen.colours.title);
+  ExpectCentred(9, "1. Normal Lotto Gewinnermittlung heute               ", program.screen.colours.menuText);
+  ExpectCentred(12, "2. Heute gezogene Zahlen,mit allen Zahlen vergleichen", program.screen.colours.menuText);
+  ExpectCentred(15, "3. Normal Lotto Gewinnermittlung seit es Lotto gibt  ", program.screen.colours.menuText);
+  ExpectCentred(22, "Bitte eine Auswahl treffen", program.screen.colours.infoText);
+  ExpectCentred(23, "Esc = Ende", program.screen.colours.infoText);
 
   program.lastKey = 'x';
   EXPECT_FALSE(Run(kEsc));
@@ -148,7 +148,7 @@ TEST_F(NormalEvaluation, WinTableHasSixRowsOnSaturdayAndFiveOnWednesday) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
       const int row = 13 + static_cast<int>(i);
       EXPECT_EQ(TextAt(28, row, static_cast<int>(labels[i].size())), labels[i]);
-      EXPECT_EQ(ColourAt(28, row).fg, program.colours.text);
+      EXPECT_EQ(ColourAt(28, row).fg, program.screen.colours.text);
     }
     ExpectTable(std::vector<long long>(labels.size(), 0));
     if (!onSaturday) {
@@ -163,15 +163,15 @@ TEST_F(NormalEvaluation, SaturdayTodayComparesEachLineOnce) {
   GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 7, 10, 11}, {20, 21, 22, 23, 24, 25}});
   EXPECT_TRUE(Run(std::string("1") + kReturn));
 
-  ExpectCentred(5, kTodayTitle, program.colours.title);
-  ExpectCentred(6, "Normal-Lotto", program.colours.title);
-  ExpectCentred(7, " Wenn die Zahlen  ", program.colours.text);
+  ExpectCentred(5, kTodayTitle, program.screen.colours.title);
+  ExpectCentred(6, "Normal-Lotto", program.screen.colours.title);
+  ExpectCentred(7, " Wenn die Zahlen  ", program.screen.colours.text);
   EXPECT_EQ(TextAt(23, 8, 33), " 1    2    3    4    5    6     7");
-  EXPECT_EQ(ColourAt(23, 8).fg, program.colours.numbers);
+  EXPECT_EQ(ColourAt(23, 8).fg, program.screen.colours.numbers);
   EXPECT_EQ(TextAt(2, 8, 21), std::string(21, ' '));
-  ExpectCentred(9, "gezogen wurden, dann haben Sie mit den Zahlen aus der Datei", program.colours.text);
-  ExpectCentred(10, ChosenPath("TIPP.Z6"), program.colours.text);
-  ExpectCentred(11, " folgendes gewonnen ", program.colours.text);
+  ExpectCentred(9, "gezogen wurden, dann haben Sie mit den Zahlen aus der Datei", program.screen.colours.text);
+  ExpectCentred(10, ChosenPath("TIPP.Z6"), program.screen.colours.text);
+  ExpectCentred(11, " folgendes gewonnen ", program.screen.colours.text);
   ExpectTable({1, 1, 0, 0, 1, 0});
   ExpectCounters(4, 4, 1);
   ExpectDeletionOffer(ChosenPath("TIPP.Z6"));
@@ -187,9 +187,9 @@ TEST_F(NormalEvaluation, WednesdayTodayComparesEachLineWithBothDraws) {
 
   EXPECT_EQ(TextAt(4, 8, 33), "A =    1   2   3   4   5   6    7");
   EXPECT_EQ(TextAt(44, 8, 33), "B =    1   2   3  20  21  22   23");
-  EXPECT_EQ(ColourAt(4, 8).fg, program.colours.text);
-  EXPECT_EQ(ColourAt(8, 8).fg, program.colours.numbers);
-  EXPECT_EQ(ColourAt(44, 8).fg, program.colours.text);
+  EXPECT_EQ(ColourAt(4, 8).fg, program.screen.colours.text);
+  EXPECT_EQ(ColourAt(8, 8).fg, program.screen.colours.numbers);
+  EXPECT_EQ(ColourAt(44, 8).fg, program.screen.colours.text);
   ExpectTable({0, 1, 0, 0, 1});
   ExpectCounters(1, 1, 2);
 }
@@ -215,12 +215,13 @@ TEST_F(NormalEvaluation, SinceLottoComparesEachLineWithEveryDrawOfTheRange) {
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(Run(std::string("3") + kReturn + c.range));
-    ExpectCentred(5, kSinceTitle, program.colours.title);
+    ExpectCentred(5, kSinceTitle, program.screen.colours.title);
     EXPECT_EQ(TextAt(4, 8, 19), "Wenn Sie ab Ziehung");
     EXPECT_EQ(TextAt(31, 8, 11), "bis Ziehung");
     EXPECT_EQ(TextAt(50, 8, 29), " mit den Zahlen aus der Datei");
-    ExpectCentred(9, ChosenPath("TIPP.Z6"), program.colours.text);
-    ExpectCentred(10, Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "), program.colours.text);
+    ExpectCentred(9, ChosenPath("TIPP.Z6"), program.screen.colours.text);
+    ExpectCentred(10, Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "),
+                  program.screen.colours.text);
     ExpectTable(c.table);
     ExpectCounters(4, c.games, c.targets);
     ExpectDeletionOffer(ChosenPath("TIPP.Z6"));
@@ -232,11 +233,11 @@ TEST_F(NormalEvaluation, EscInTheChooserOrTheRangeFields) {
   Archive({{1, 2, 3, 4, 5, 6, 7}});
   // Esc in the chooser of "heute": the sub-menu again.
   EXPECT_TRUE(Run(std::string("1") + kEsc));
-  ExpectCentred(5, kMenuTitle, program.colours.title);
+  ExpectCentred(5, kMenuTitle, program.screen.colours.title);
   // Esc in "ab Ziehung" or "bis Ziehung": the chooser again.
   for (const std::string& range : {std::string(kEsc), std::string(kReturn) + kEsc}) {
     EXPECT_TRUE(Run(std::string("3") + kReturn + range));
-    ExpectCentred(5, kSinceTitle, program.colours.title);
+    ExpectCentred(5, kSinceTitle, program.screen.colours.title);
     EXPECT_EQ(TextAt(34, 14, 7), "TIPP.Z6");  // the chooser's selection row
     EXPECT_EQ(TextAt(4, 8, 19), std::string(19, ' '));
   }
@@ -268,19 +269,19 @@ TEST_F(NormalEvaluation, CompareTodayWithTheArchive) {
     SCOPED_TRACE(c.name);
     c.saturday ? Saturday() : Wednesday();
     EXPECT_TRUE(Run(std::string("2") + c.range));
-    ExpectCentred(5, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ", program.colours.title);
+    ExpectCentred(5, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ", program.screen.colours.title);
     EXPECT_EQ(TextAt(10, 7, 19), "Wenn Sie ab Ziehung");
     EXPECT_EQ(TextAt(37, 7, 11), "bis Ziehung");
     EXPECT_EQ(TextAt(56, 7, 16), " mit den Zahlen ");
-    ExpectCentred(9, Cp437("gespielt hätten, dann hätten Sie bis heute"), program.colours.text);
-    ExpectCentred(10, " folgendes gewonnen ", program.colours.text);
+    ExpectCentred(9, Cp437("gespielt hätten, dann hätten Sie bis heute"), program.screen.colours.text);
+    ExpectCentred(10, " folgendes gewonnen ", program.screen.colours.text);
     ExpectTable(c.table);
     ExpectCounters(c.sources, c.games, c.targets);
-    ExpectCentred(22, " Auswertung fertig ", program.colours.infoText);
-    ExpectCentred(23, " Taste = Ende ", program.colours.infoText);
+    ExpectCentred(22, " Auswertung fertig ", program.screen.colours.infoText);
+    ExpectCentred(23, " Taste = Ende ", program.screen.colours.infoText);
     // Any key: back to the sub-menu.
     EXPECT_TRUE(Run("2" + c.range + "x"));
-    ExpectCentred(5, kMenuTitle, program.colours.title);
+    ExpectCentred(5, kMenuTitle, program.screen.colours.title);
   }
 }
 
@@ -290,7 +291,7 @@ TEST_F(NormalEvaluation, CompareTodayAnExtendedKeyEndsItAsOneKey) {
   // An arrow key at " Taste = Ende ": the sub-menu waits for a key of its own
   // and has not taken the arrow's second code as a refused choice.
   EXPECT_TRUE(Run(std::string("2") + kReturn + kReturn + std::string("\0H", 2)));
-  ExpectCentred(5, kMenuTitle, program.colours.title);
+  ExpectCentred(5, kMenuTitle, program.screen.colours.title);
   EXPECT_EQ(backend.beeps, 0);
 }
 
@@ -298,7 +299,7 @@ TEST_F(NormalEvaluation, CompareTodayEscInARangeFieldGoesBackToTheSubMenu) {
   Archive({{1, 2, 3, 4, 5, 6, 7}});
   for (const std::string& range : {std::string(kEsc), std::string(kReturn) + kEsc}) {
     EXPECT_TRUE(Run("2" + range));
-    ExpectCentred(5, kMenuTitle, program.colours.title);
+    ExpectCentred(5, kMenuTitle, program.screen.colours.title);
   }
 }
 
@@ -317,7 +318,7 @@ TEST_F(NormalEvaluation, DeletionOfferKeys) {
     GameFile("TIPP.Z6", {});
     EXPECT_TRUE(Run(std::string("1") + kReturn + c.key));
     EXPECT_EQ(FileThere("TIPP.Z6"), !c.erased);
-    ExpectCentred(5, c.titleAfter, program.colours.title);
+    ExpectCentred(5, c.titleAfter, program.screen.colours.title);
   }
 }
 
@@ -331,7 +332,7 @@ TEST_F(NormalEvaluation, EscDuringAnEvaluationLeavesTheKindAndKeepsTheFile) {
     EXPECT_EQ(program.lastKey, ' ');
     EXPECT_TRUE(FileThere("TIPP.Z6"));
     EXPECT_EQ(TextAt(3, 20, 11), Field(1, 11));  // stopped after the first line
-    ExpectCentred(22, " Ihre Zahlen werden ausgewertet ", program.colours.infoText);
+    ExpectCentred(22, " Ihre Zahlen werden ausgewertet ", program.screen.colours.infoText);
   }
 }
 

@@ -17,16 +17,16 @@ const std::string kFirstLine = "Drucker nicht bereit oder kein Papier mehr vorha
 class PrinterCheck : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.infoText = 2;
-    program.colours.title = 13;
-    ShowInfoLines(program, program.colours.infoText, "info one", "info two");
+    program.screen.colours.infoText = 2;
+    program.screen.colours.title = 13;
+    ShowInfoLines(program.screen, program.screen.colours.infoText, "info one", "info two");
   }
 
   // Runs the check with the keys; the check must return by itself.
   bool Check(const std::string& keys, std::string_view secondLine = kSwitchOnPrinterLine) {
     backend.Type(keys);
     bool print = false;
-    EXPECT_FALSE(RunUntilScriptEnd([&] { print = CheckPrinter(program, secondLine, key); }))
+    EXPECT_FALSE(RunUntilScriptEnd([&] { print = CheckPrinter(program.screen, *program.printer, secondLine, key); }))
         << "the check waited for more keys";
     return print;
   }
@@ -61,7 +61,7 @@ TEST_F(PrinterCheck, MessageStandsCentredInTitleColourOnTheInfoRows) {
 }
 
 TEST_F(PrinterCheck, TitleColourBlinksWhenItHasBlinkBits) {
-  program.colours.title = 16 + 12;
+  program.screen.colours.title = 16 + 12;
   printer.ready = false;
   Check(" ");
   EXPECT_EQ(ColourAt(13, 22), (CellColour{12, 0, true}));
@@ -95,7 +95,7 @@ TEST_F(PrinterCheck, ExtendedKeyAtTheMessageIsOneKeyPress) {
   backend.Extended(68);  // F10, whose scan code is the letter D
   backend.Type("z");
   bool print = true;
-  RunUntilScriptEnd([&] { print = CheckPrinter(program, kSwitchOnPrinterLine, key); });
+  RunUntilScriptEnd([&] { print = CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, key); });
   EXPECT_FALSE(print);
   EXPECT_EQ(key, 0);
   EXPECT_EQ(console.ReadKey(), PlainKey('z'));

@@ -292,7 +292,7 @@ class RandomKeys : public ScreenTest, public ::testing::WithParamInterface<int> 
     EXPECT_EQ(TextAt(73, 4, 5), counts);
     // and the caption of the day, in the colours in force
     EXPECT_EQ(TextAt(33, 4, 17), run.drawDay.caption + std::string(17 - run.drawDay.caption.size(), ' '));
-    const ColourScheme& c = run.colours;
+    const ColourScheme& c = run.screen.colours;
     EXPECT_EQ(ColourAt(1, 1), (CellColour{c.frame & 15, c.background & 7, c.frame > 15}));
     EXPECT_EQ(ColourAt(80, 24), (CellColour{c.frame & 15, c.background & 7, c.frame > 15}));
     EXPECT_EQ(ColourAt(33, 4), (CellColour{c.title & 15, c.background & 7, c.title > 15}));
@@ -317,7 +317,7 @@ class RandomKeys : public ScreenTest, public ::testing::WithParamInterface<int> 
     ScriptedBackend otherBackend;
     Console otherConsole(otherBackend);
     Program fromFile(otherConsole);
-    LoadDrawArchive(fromFile, run.drawDay.drawFile, saturday);
+    LoadDrawArchive(fromFile.archive, fromFile.frequencies, run.drawDay.drawFile, saturday);
     for (int slot = 1; slot <= run.drawCount; ++slot) {
       for (int field = 0; field <= kZZ; ++field) {
         ASSERT_EQ(run.archive.at(field, slot), fromFile.archive.at(field, slot)) << "slot " << slot;

@@ -118,7 +118,7 @@ class Shell : public ScreenTest {
   }
 
   void ExpectMenu(const Colours& c, const std::string& title, const std::vector<std::pair<int, std::string>>& entries) {
-    ExpectCentred(5, Cp437(title), Shown(c.title, c.background));
+    ExpectCentred(5, Cp437(Utf8Text(title)), Shown(c.title, c.background));
     ExpectCentred(22, " Bitte eine Auswahl treffen ", Shown(c.infoText, c.background));
     ExpectCentred(23, " Esc = Ende ", Shown(c.infoText, c.background));
     for (const auto& [row, text] : entries) ExpectCentred(row, text, Shown(c.menuText, c.background));

@@ -50,9 +50,9 @@ Grid Entries(Grid head, int countedUpTo, int restCount) {
 class Statistics : public ScreenTest {
  protected:
   void SetUp() override {
-    program.colours.text = 3;
-    program.colours.numbers = 10;
-    program.colours.title = 13;
+    program.screen.colours.text = 3;
+    program.screen.colours.numbers = 10;
+    program.screen.colours.title = 13;
   }
 
   void UseDay(Day day, const std::vector<Draw>& draws) {
@@ -69,7 +69,7 @@ class Statistics : public ScreenTest {
   }
 
   void ExpectCentred(int row, std::string_view utf8) {
-    const std::string text = Cp437(utf8);
+    const std::string text = Cp437(Utf8Text(utf8));
     EXPECT_EQ(TextAt(CentreColumn(text), row, static_cast<int>(text.size())), text) << "row " << row;
   }
 
@@ -244,7 +244,7 @@ TEST_F(Statistics, TimeSpanShowsTheOldestDrawAndTheCountsOfTheSpan) {
     SCOPED_TRACE(c.name);
     UseDay(c.day, c.draws);
     ASSERT_FALSE(Returned([&] { ShowTimeSpan(program, "x"); }, c.keys));
-    const std::string row7 = Cp437("  ab Ziehung > " + c.startShown + " rückwerts bis Ziehung > " + c.oldest);
+    const std::string row7 = Cp437(Utf8Text("  ab Ziehung > " + c.startShown + " rückwerts bis Ziehung > " + c.oldest));
     EXPECT_EQ(TextAt(16, 7, static_cast<int>(row7.size())), row7);
     EXPECT_EQ(ColourAt(60, 7).fg, 10);
     ExpectCentred(9, c.row9);
@@ -351,8 +351,8 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
       "5. Zahlen filtern                     ", "6. Kugelfix Setup                     ",
   };
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(TextAt(21, 8 + 2 * i, 38), Cp437(entries[i]));
-    EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.colours.menuText);
+    EXPECT_EQ(TextAt(21, 8 + 2 * i, 38), Cp437(Utf8Text(entries[i])));
+    EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.screen.colours.menuText);
   }
 
   program.lastKey = '1';

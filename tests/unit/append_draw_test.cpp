@@ -52,11 +52,11 @@ TEST_F(AppendDrawTest, NewLineIsWholeAndReadBackWhateverTheFileEndedWith) {
     directory.WriteFile("szahlen.dat", c.before);
     const int drawsBefore = CountDrawLines("szahlen.dat");
     program.drawCount = static_cast<std::uint16_t>(drawsBefore + 1);
-    AppendDraw(program, "szahlen.dat", kNewDraw);
+    AppendDraw(program.archive, program.drawCount, "szahlen.dat", kNewDraw);
     EXPECT_EQ(directory.ReadFile("szahlen.dat"), c.after + kNewLine + "\r\n");
 
     ASSERT_EQ(CountDrawLines("szahlen.dat"), drawsBefore + 1);
-    LoadDrawArchive(program, "szahlen.dat", true);
+    LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
     for (int field = 0; field <= kZZ; ++field) {
       EXPECT_EQ(program.archive.at(field, drawsBefore + 1), kNewSorted[field]);
     }
@@ -66,7 +66,7 @@ TEST_F(AppendDrawTest, NewLineIsWholeAndReadBackWhateverTheFileEndedWith) {
 TEST_F(AppendDrawTest, StoresTheSortedDrawInSlotDrawCount) {
   directory.WriteFile("szahlen.dat", kOldLine + "\r\n");
   program.drawCount = 2;
-  AppendDraw(program, "szahlen.dat", kNewDraw);
+  AppendDraw(program.archive, program.drawCount, "szahlen.dat", kNewDraw);
   for (int field = 0; field <= kZZ; ++field) EXPECT_EQ(program.archive.at(field, 2), kNewSorted[field]);
   EXPECT_EQ(program.archive.at(0, 3), 0);
 }
@@ -79,7 +79,7 @@ TEST_F(AppendDrawTest, FailedWriteLeavesNoHalfLine) {
   {
     const FileSizeLimit full(kOldLine.size() + 2 + 5);
     try {
-      AppendDraw(program, "szahlen.dat", kNewDraw);
+      AppendDraw(program.archive, program.drawCount, "szahlen.dat", kNewDraw);
     } catch (const RuntimeError& error) {
       code = error.code;
     }
@@ -91,7 +91,7 @@ TEST_F(AppendDrawTest, FailedWriteLeavesNoHalfLine) {
 TEST_F(AppendDrawTest, RemovedFileIsTheFileError) {
   program.drawCount = 1;
   try {
-    AppendDraw(program, "szahlen.dat", kNewDraw);
+    AppendDraw(program.archive, program.drawCount, "szahlen.dat", kNewDraw);
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code, kFileNotFound);

@@ -38,33 +38,33 @@ TEST_F(ColourFile, LinesAreReadByTheirFirstFourCharacters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    program.colours = ColourScheme{};
+    program.screen.colours = ColourScheme{};
     directory.WriteFile("sset.set", c.content);
-    LoadColourScheme(program, "sset.set");
-    EXPECT_EQ(InFileOrder(program.colours), c.colours);
+    LoadColourScheme(program.screen.colours, "sset.set");
+    EXPECT_EQ(InFileOrder(program.screen.colours), c.colours);
   }
 }
 
 TEST_F(ColourFile, NameIsMatchedWithoutRegardToCase) {
   directory.WriteFile("MSET.SET", "2\r\n");
-  LoadColourScheme(program, "mset.set");
-  EXPECT_EQ(program.colours.infoText, 2);
+  LoadColourScheme(program.screen.colours, "mset.set");
+  EXPECT_EQ(program.screen.colours.infoText, 2);
 }
 
 TEST_F(ColourFile, ValueOutsideAByteIsARangeErrorNamingTheFile) {
   for (const char* value : {"300", "-1", "9999"}) {
     SCOPED_TRACE(value);
     directory.WriteFile("mset.set", std::string(" 7\r\n14\r\n") + value + "\r\n14\r\n 4\r\n 7\r\n 0\r\n");
-    program.colours = ColourScheme{};
+    program.screen.colours = ColourScheme{};
     try {
-      LoadColourScheme(program, "mset.set");
+      LoadColourScheme(program.screen.colours, "mset.set");
       ADD_FAILURE() << "no error";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code, kRangeError);
       EXPECT_NE(error.message.find("mset.set"), std::string::npos) << error.message;
       EXPECT_NE(error.message.find(value), std::string::npos) << error.message;
     }
-    EXPECT_EQ(InFileOrder(program.colours), InFileOrder(ColourScheme{}));  // nothing half-loaded
+    EXPECT_EQ(InFileOrder(program.screen.colours), InFileOrder(ColourScheme{}));  // nothing half-loaded
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(ColourFile, DevicesAndOversizedFilesAreRefused) {
     SCOPED_TRACE(c.name);
     const ReadDeadline deadline;
     try {
-      LoadColourScheme(program, c.name);
+      LoadColourScheme(program.screen.colours, c.name);
       ADD_FAILURE() << "no error";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code, c.code);
@@ -90,13 +90,13 @@ TEST_F(ColourFile, DevicesAndOversizedFilesAreRefused) {
     }
   }
   directory.WriteFile("mset.set", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n" + std::string(1 << 20, 'x'));
-  LoadColourScheme(program, "mset.set");
-  EXPECT_EQ(InFileOrder(program.colours), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+  LoadColourScheme(program.screen.colours, "mset.set");
+  EXPECT_EQ(InFileOrder(program.screen.colours), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(ColourFile, MissingFileIsFileNotFound) {
   try {
-    LoadColourScheme(program, "sset.set");
+    LoadColourScheme(program.screen.colours, "sset.set");
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code, kFileNotFound);

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// Text held as CP437 cannot be converted a second time, and UTF-8 text cannot
+// reach a widget without the conversion.
+static_assert(!std::is_invocable_v<decltype(&Cp437), const std::string&>);
+static_assert(!std::is_invocable_v<decltype(&Cp437), std::string_view>);
+static_assert(!std::is_convertible_v<Utf8Text, Cp437Text>);
+static_assert(!std::is_convertible_v<Utf8Text, std::string_view>);
+static_assert(std::is_convertible_v<std::string, Cp437Text>);
+
 TEST(Cp437, ConvertsTheProgramsTextBothWays) {
   const struct {
     const char* utf8;
@@ -17,7 +29,7 @@ TEST(Cp437, ConvertsTheProgramsTextBothWays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(Cp437(c.utf8), c.cp437);
+    EXPECT_EQ(Cp437(Utf8Text(c.utf8)), c.cp437);
   }
   EXPECT_EQ(Cp437TextToUtf8("Hauptmen\x81\r\n"), "Hauptmenü\r\n");
 }
@@ -41,7 +53,7 @@ TEST(Cp437, BrokenUtf8ShowsAsOneQuestionMarkPerByte) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));
-    EXPECT_EQ(Cp437(c.utf8), c.cp437);
+    EXPECT_EQ(Cp437(Utf8Text(c.utf8)), c.cp437);
   }
 }
 

@@ -80,7 +80,7 @@ TEST_F(DrawFilesTest, CountOfMoreLinesThanItHoldsStopsAt65535) {
 TEST_F(DrawFilesTest, MissingFileIsFileNotFound) {
   for (const bool saturday : {true, false}) {
     try {
-      LoadDrawArchive(program, "mzahlen.dat", saturday);
+      LoadDrawArchive(program.archive, program.frequencies, "mzahlen.dat", saturday);
       ADD_FAILURE() << "no error";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code, kFileNotFound);
@@ -96,9 +96,9 @@ TEST_F(DrawFilesTest, MissingFileIsFileNotFound) {
 
 TEST_F(DrawFilesTest, EmptyFileGivesEmptyArchiveAndZeroTableInNumberOrder) {
   directory.WriteFile("szahlen.dat", "* 31119273045 8*\r\n");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   directory.WriteFile("szahlen.dat", "");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   EXPECT_EQ(Slot(1), (std::array<int, 7>{}));
   EXPECT_EQ(CountSum(program.frequencies), 0);
   SortFrequencyTable(program.frequencies);
@@ -111,7 +111,7 @@ TEST_F(DrawFilesTest, LineEndsAndCtrlZGiveTheSameRecords) {
                                    std::string(kLine1) + "\n" + kLine2 + "\n" + kLine3 + "\n"}) {
     directory.WriteFile("SZAHLEN.DAT", bytes);
     ASSERT_EQ(CountDrawLines("szahlen.dat"), 3);
-    LoadDrawArchive(program, "szahlen.dat", true);
+    LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
     EXPECT_EQ(Slot(0), (std::array<int, 7>{}));
     EXPECT_EQ(Slot(1), (std::array<int, 7>{3, 11, 19, 27, 30, 45, 8}));
     EXPECT_EQ(Slot(2), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 49}));
@@ -122,14 +122,14 @@ TEST_F(DrawFilesTest, LineEndsAndCtrlZGiveTheSameRecords) {
 
 TEST_F(DrawFilesTest, AnythingAfterTheSeventhFieldIsSkipped) {
   directory.WriteFile("szahlen.dat", "# 31119273045 8 extra text\r\n* 31119273045 8\r\n");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   EXPECT_EQ(Slot(1), (std::array<int, 7>{3, 11, 19, 27, 30, 45, 8}));
   EXPECT_EQ(Slot(2), Slot(1));
 }
 
 TEST_F(DrawFilesTest, SaturdayZZZeroIsLoadedAndAddsOnlySixCounts) {
   directory.WriteFile("szahlen.dat", std::string(kLine3) + "\r\n");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   EXPECT_EQ(program.archive.at(kZZ, 1), 0);
   EXPECT_EQ(CountSum(program.frequencies), 6);
   for (int k = 1; k <= kNumbers; ++k) {
@@ -139,7 +139,7 @@ TEST_F(DrawFilesTest, SaturdayZZZeroIsLoadedAndAddsOnlySixCounts) {
 
 TEST_F(DrawFilesTest, SaturdayCountsSevenNumbersPerDraw) {
   directory.WriteFile("szahlen.dat", std::string(kLine1) + "\r\n" + kLine2 + "\r\n");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   EXPECT_EQ(CountSum(program.frequencies), 14);
   ExpectNumberOrder(program.frequencies);
   for (const int number : {1, 2, 4, 5, 6, 8, 11, 19, 27, 30, 45, 49})
@@ -151,7 +151,7 @@ TEST_F(DrawFilesTest, WednesdayCountsFourteenNumbersPerDay) {
   // Draw A and B of two Wednesdays; ZZ always counts.
   directory.WriteFile("MZAHLEN.DAT",
                       "* 1 2 3 4 5 6 7*\r\n* 8 910111213 1*\r\n*444546474849 1*\r\n* 1 2 3 4 5 6 7*\r\n");
-  LoadDrawArchive(program, "mzahlen.dat", false);
+  LoadDrawArchive(program.archive, program.frequencies, "mzahlen.dat", false);
   EXPECT_EQ(CountSum(program.frequencies), 28);
   EXPECT_EQ(program.frequencies.at(1).count, 4);
   EXPECT_EQ(program.frequencies.at(7).count, 2);
@@ -162,7 +162,7 @@ TEST_F(DrawFilesTest, WednesdayCountsFourteenNumbersPerDay) {
 
 TEST_F(DrawFilesTest, SortingPutsHighestFirstAndEqualCountsInNumberOrder) {
   directory.WriteFile("szahlen.dat", std::string(kLine1) + "\r\n" + kLine2 + "\r\n");
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   SortFrequencyTable(program.frequencies);
   const int expected[] = {3, 1, 2, 4, 5, 6, 8, 11, 19, 27, 30, 45, 49};
   for (int place = 1; place <= 13; ++place) {
@@ -180,7 +180,7 @@ TEST_F(DrawFilesTest, SortingPutsHighestFirstAndEqualCountsInNumberOrder) {
   for (int place = 1; place <= kNumbers; ++place)
     EXPECT_EQ(program.frequencies.at(place).number, sorted.at(place).number);
 
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   ExpectNumberOrder(program.frequencies);
 }
 
@@ -233,7 +233,7 @@ TEST_F(DrawFilesTest, RefusesBadLinesWithAMessageAndLeavesTheFileAlone) {
     const std::string bytes = std::string(kLine1) + "\r\n" + c.line + "\r\n" + kLine2 + "\r\n";
     directory.WriteFile("szahlen.dat", bytes);
     try {
-      LoadDrawArchive(program, "szahlen.dat", c.saturday);
+      LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", c.saturday);
       ADD_FAILURE() << "no error for " << c.line;
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.code, kRangeError) << c.line;
@@ -248,7 +248,7 @@ TEST_F(DrawFilesTest, RefusesBadLinesWithAMessageAndLeavesTheFileAlone) {
 TEST_F(DrawFilesTest, MessageShowsControlBytesAsGlyphs) {
   directory.WriteFile("szahlen.dat", "*\x1B[1119273045 8*\r\n");
   try {
-    LoadDrawArchive(program, "szahlen.dat", true);
+    LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.message.find('\x1B'), std::string::npos);
@@ -260,7 +260,7 @@ TEST_F(DrawFilesTest, HoldsAtMostThreeThousandDraws) {
   std::string bytes;
   for (int i = 0; i < kMaxDraws; ++i) bytes += std::string(kLine2) + "\r\n";
   directory.WriteFile("szahlen.dat", bytes);
-  LoadDrawArchive(program, "szahlen.dat", true);
+  LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
   EXPECT_EQ(Slot(kMaxDraws), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 49}));
   EXPECT_EQ(program.frequencies.at(49).count, kMaxDraws);
 
@@ -268,7 +268,7 @@ TEST_F(DrawFilesTest, HoldsAtMostThreeThousandDraws) {
   directory.WriteFile("szahlen.dat", bytes);
   EXPECT_EQ(CountDrawLines("szahlen.dat"), kMaxDraws + 1);
   try {
-    LoadDrawArchive(program, "szahlen.dat", true);
+    LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
     ADD_FAILURE() << "no error";
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code, kRangeError);
@@ -288,7 +288,7 @@ TEST_F(DrawFilesTest, PipesAndOversizedFilesAreRefused) {
     for (const bool load : {false, true}) {
       SCOPED_TRACE(load ? "load" : "count");
       try {
-        if (load) LoadDrawArchive(program, "szahlen.dat", true);
+        if (load) LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
         if (!load) CountDrawLines("szahlen.dat");
         ADD_FAILURE() << "no error";
       } catch (const RuntimeError& error) {
@@ -309,7 +309,7 @@ TEST_F(DrawFilesTest, PipesAndOversizedFilesAreRefused) {
     for (int i = 0; i < kMaxDraws; ++i) bytes += kLine2 + std::string(c.textAfterDraw, 'x') + "\r\n";
     directory.WriteFile("szahlen.dat", bytes);
     try {
-      LoadDrawArchive(program, "szahlen.dat", true);
+      LoadDrawArchive(program.archive, program.frequencies, "szahlen.dat", true);
       EXPECT_TRUE(c.loads);
       EXPECT_EQ(Slot(kMaxDraws), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 49}));
     } catch (const RuntimeError& error) {
@@ -329,7 +329,7 @@ TEST_F(DrawFilesTest, ShippedDemoArchivesAreValidDraws) {
     if (!saturday) {
       EXPECT_EQ(count % 2, 0) << "draw A and B per Wednesday";
     }
-    LoadDrawArchive(program, name, saturday);
+    LoadDrawArchive(program.archive, program.frequencies, name, saturday);
     EXPECT_EQ(CountSum(program.frequencies), 7 * count) << name;
     for (int slot = 1; slot <= count; ++slot) {
       const std::array<int, 7> draw = Slot(slot);

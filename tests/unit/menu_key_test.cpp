@@ -32,7 +32,7 @@ TEST_F(MenuKeyTest, TakesDigitsInRangeOrEscAndBeepsAtEveryOtherCode) {
     SCOPED_TRACE(c.name);
     backend.beeps = 0;
     backend.Type(c.keys);
-    EXPECT_EQ(MenuKey(program, c.low, c.high), c.result);
+    EXPECT_EQ(MenuKey(program.screen, c.low, c.high), c.result);
     EXPECT_EQ(backend.beeps, c.beeps);
     EXPECT_EQ(backend.KeysLeft(), 0u);
   }

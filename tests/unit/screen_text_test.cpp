@@ -22,7 +22,7 @@ TEST_F(ScreenText, CentredTextStartsAtFortyMinusHalfItsLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     console.ClearScreen();
-    CentreText(program, 6, 3, c.text);
+    CentreText(program.screen, 6, 3, c.text);
     EXPECT_EQ(TextAt(c.column, 6, static_cast<int>(c.text.size())), c.text);
     if (c.column > 1) {
       EXPECT_EQ(TextAt(c.column - 1, 6, 1), " ");
@@ -44,7 +44,7 @@ TEST_F(ScreenText, ForegroundAboveFifteenBlinksAndBackgroundTakesLowThreeBits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.foreground);
     console.SetBackground(c.background);
-    WriteAt(program, 10, 10, c.foreground, "A");
+    WriteAt(program.screen, 10, 10, c.foreground, "A");
     EXPECT_EQ(ColourAt(10, 10), c.shown);
   }
 }
@@ -73,9 +73,9 @@ TEST(CutFromLeft, KeepsWhatFitsAndCutsLongTextFromTheLeft) {
 }
 
 TEST_F(ScreenText, InfoLinesBlankTheInnerRowsAndLeaveForegroundSeven) {
-  for (int row : {22, 23}) WriteAt(program, 1, row, 2, std::string(80, 'X'));
+  for (int row : {22, 23}) WriteAt(program.screen, 1, row, 2, std::string(80, 'X'));
   console.SetBackground(5);
-  ShowInfoLines(program, 11, " Esc = Ende ", "abc");
+  ShowInfoLines(program.screen, 11, " Esc = Ende ", "abc");
   for (int row : {22, 23}) {
     EXPECT_EQ(TextAt(1, row, 1), "X");
     EXPECT_EQ(TextAt(80, row, 1), "X");
@@ -89,8 +89,8 @@ TEST_F(ScreenText, InfoLinesBlankTheInnerRowsAndLeaveForegroundSeven) {
 }
 
 TEST_F(ScreenText, BoxDrawsItsEdgesAndLeavesTheInsideAlone) {
-  for (int row = 1; row <= 10; ++row) WriteAt(program, 1, row, 7, std::string(30, '.'));
-  DrawBox(program, 3, 8, 2, 5, 4, 1);
+  for (int row = 1; row <= 10; ++row) WriteAt(program.screen, 1, row, 7, std::string(30, '.'));
+  DrawBox(program.screen, 3, 8, 2, 5, 4, 1);
   const char* expected[] = {
       "..............",  //
       "..\xC9\xCD\xCD\xCD\xCD\xBB......",
@@ -103,7 +103,7 @@ TEST_F(ScreenText, BoxDrawsItsEdgesAndLeavesTheInsideAlone) {
   EXPECT_EQ(ColourAt(3, 2), (CellColour{4, 1, false}));
   EXPECT_EQ(ColourAt(4, 3), (CellColour{7, 0, false}));  // inside: untouched
 
-  DrawBox(program, 20, 21, 2, 3, 4, 0);  // the narrowest box: corners only
+  DrawBox(program.screen, 20, 21, 2, 3, 4, 0);  // the narrowest box: corners only
   EXPECT_EQ(TextAt(20, 2, 3), "\xC9\xBB.");
   EXPECT_EQ(TextAt(20, 3, 3), "\xC8\xBC.");
 }

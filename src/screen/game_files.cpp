@@ -1,4 +1,4 @@
-#include "dialogues/game_files.h"
+#include "screen/game_files.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,10 +7,10 @@
 #include "platform/cp437.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
-#include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
 #include "screen/menu_key.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 
 namespace {
@@ -33,32 +33,31 @@ std::string FileName(std::string_view directory, std::string_view name, std::str
 }
 
 // width blanks at column left on the rows top..bottom, in the current colours.
-void BlankRows(Program& program, int left, int top, int bottom, int width) {
+void BlankRows(Screen& screen, int left, int top, int bottom, int width) {
   for (int row = top; row <= bottom; ++row) {
-    program.console.GoTo(left, row);
-    program.console.Write(std::string(static_cast<std::size_t>(width), ' '));
+    screen.console.GoTo(left, row);
+    screen.console.Write(std::string(static_cast<std::size_t>(width), ' '));
   }
 }
 
-void DrawDialogueBox(Program& program, int left, int top, int bottom, int frameColour, int backgroundColour) {
-  DrawBox(program, left, left + 25, top, bottom, frameColour, backgroundColour);
-  DrawSeparator(program, left, top + 2, left + 25, frameColour);
+void DrawDialogueBox(Screen& screen, int left, int top, int bottom, int frameColour, int backgroundColour) {
+  DrawBox(screen, left, left + 25, top, bottom, frameColour, backgroundColour);
+  DrawSeparator(screen, left, top + 2, left + 25, frameColour);
 }
 
 // "Verzeichnis", the directory and "fehlt" centred in the box on three rows.
-void ShowMissingDirectory(Program& program, int left, int firstRow, int rowStep, int colour,
-                          std::string_view directory) {
+void ShowMissingDirectory(Screen& screen, int left, int firstRow, int rowStep, int colour, std::string_view directory) {
   const std::string rows[] = {"Verzeichnis", CutFromLeft(directory, kInnerWidth - 2), "fehlt"};
   for (int i = 0; i < 3; ++i) {
     const int width = static_cast<int>(rows[i].size());
-    WriteAt(program, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
+    WriteAt(screen, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
   }
 }
 
 // The answer to the overwrite question: J, N, A (either case) or Esc.
-char OverwriteKey(Program& program) {
+char OverwriteKey(Screen& screen) {
   for (;;) {
-    const char key = ReadKeyCode(program);
+    const char key = ReadKeyCode(screen);
     if (key == kEscKey || std::string_view("jJnNaA").find(key) != std::string_view::npos) return key;
   }
 }
@@ -84,28 +83,28 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::optional<std::string> SaveDialogue(Program& program, int left, int top, int frameColour, int textColour,
+std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
                                         int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension) {
+                                        std::string_view extension, char& lastKey) {
   std::string name;
   std::optional<std::string> result;
-  program.console.SetBackground(backgroundColour);
+  screen.console.SetBackground(backgroundColour);
   for (;;) {
-    BlankRows(program, left, top, top + 6, 25);
-    DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-    const std::optional<std::string> typed = TextField(program, left + 9, top + 1, textColour, defaultName);
+    BlankRows(screen, left, top, top + 6, 25);
+    DrawDialogueBox(screen, left, top, top + 6, frameColour, backgroundColour);
+    const std::optional<std::string> typed = TextField(screen, left + 9, top + 1, textColour, defaultName);
     if (!typed) {
-      BlankRows(program, left, top, top + 6, 26);
+      BlankRows(screen, left, top, top + 6, 26);
       return std::nullopt;
     }
     name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
-      ShowMissingDirectory(program, left, top + 3, 1, textColour, directory);
-      ShowInfoLines(program, program.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
-      program.console.ReadKey();
-      program.lastKey = kEscKey;
-      BlankRows(program, left, top, top + 6, 26);
+      ShowMissingDirectory(screen, left, top + 3, 1, textColour, directory);
+      ShowInfoLines(screen, screen.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
+      screen.console.ReadKey();
+      lastKey = kEscKey;
+      BlankRows(screen, left, top, top + 6, 26);
       return std::nullopt;
     }
     if (!GameFileExists(directory, name, extension)) {
@@ -113,31 +112,32 @@ std::optional<std::string> SaveDialogue(Program& program, int left, int top, int
       result = path;
       break;
     }
-    WriteAt(program, left + 6, top + 3, textColour, "Datei Existiert");
-    WriteAt(program, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
-    WriteAt(program, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
-    program.lastKey = OverwriteKey(program);
-    if (program.lastKey == 'n' || program.lastKey == 'N') continue;  // ask again, from the default name
-    if (program.lastKey == 'j' || program.lastKey == 'J') CreateEmptyFile(path);
-    if (program.lastKey != kEscKey) result = path;
+    WriteAt(screen, left + 6, top + 3, textColour, "Datei Existiert");
+    WriteAt(screen, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
+    WriteAt(screen, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
+    lastKey = OverwriteKey(screen);
+    if (lastKey == 'n' || lastKey == 'N') continue;  // ask again, from the default name
+    if (lastKey == 'j' || lastKey == 'J') CreateEmptyFile(path);
+    if (lastKey != kEscKey) result = path;
     break;
   }
-  BlankRows(program, left, top, top + 6, 25);
-  DrawDialogueBox(program, left, top, top + 6, frameColour, backgroundColour);
-  WriteAt(program, left + 7, top + 1, frameColour, "Dateiname !");
-  WriteAt(program, left + 7, top + 4, textColour, name + "." + std::string(extension));
+  BlankRows(screen, left, top, top + 6, 25);
+  DrawDialogueBox(screen, left, top, top + 6, frameColour, backgroundColour);
+  WriteAt(screen, left + 7, top + 1, frameColour, "Dateiname !");
+  WriteAt(screen, left + 7, top + 4, textColour, name + "." + std::string(extension));
   return result;
 }
 
-std::optional<std::string> ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour,
-                                          int backgroundColour, std::string_view directory, std::string_view pattern) {
-  Console& console = program.console;
-  DrawDialogueBox(program, left, top, top + 12, frameColour, backgroundColour);
+std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern,
+                                          char& lastKey) {
+  Console& console = screen.console;
+  DrawDialogueBox(screen, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
   const bool root = working == "\\";
   if (!root) {
     working += "\\";
-    WriteAt(program, left + 2, top + 1, textColour,
+    WriteAt(screen, left + 2, top + 1, textColour,
             CutFromLeft("\\" + std::string(directory) + std::string(pattern), kInnerWidth - 1));
   }
   console.SetForeground(textColour);
@@ -152,13 +152,13 @@ std::optional<std::string> ChooseGameFile(Program& program, int left, int top, i
   const int count = static_cast<int>(names.size());
   // Below the box, on the row above the info lines: they hold the caller's sentence.
   const int noteColumn = 40 - static_cast<int>(kCutNote.size()) / 2;
-  if (cut) WriteAt(program, noteColumn, kNoteRow, textColour, kCutNote);
+  if (cut) WriteAt(screen, noteColumn, kNoteRow, textColour, kCutNote);
   if (!present) {
-    ShowMissingDirectory(program, left, top + 5, 2, textColour, directory);
+    ShowMissingDirectory(screen, left, top + 5, 2, textColour, directory);
   } else if (count == 0) {
-    WriteAt(program, left + 4, top + 5, textColour, " Keine Spielzahlen");
-    WriteAt(program, left + 4, top + 7, textColour, "       Datei      ");
-    WriteAt(program, left + 4, top + 9, textColour, "     gefunden     ");
+    WriteAt(screen, left + 4, top + 5, textColour, " Keine Spielzahlen");
+    WriteAt(screen, left + 4, top + 7, textColour, "       Datei      ");
+    WriteAt(screen, left + 4, top + 9, textColour, "     gefunden     ");
   }
   const auto shown = [&](int entry) {
     return entry >= 1 && entry <= count
@@ -169,25 +169,25 @@ std::optional<std::string> ChooseGameFile(Program& program, int left, int top, i
   int first = count - 4;  // the list shows entries first .. first + 8; first + 4 is selected
   do {
     if (count > 0) {
-      BlankRows(program, left + 1, top + 3, top + 11, 20);
-      for (int i = 0; i < 4; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+      BlankRows(screen, left + 1, top + 3, top + 11, 20);
+      for (int i = 0; i < 4; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
       console.SetBackground(textColour);
-      WriteAt(program, left + 7, top + 7, backgroundColour, shown(first + 4));
+      WriteAt(screen, left + 7, top + 7, backgroundColour, shown(first + 4));
       console.SetBackground(backgroundColour);
-      for (int i = 5; i <= 8; ++i) WriteAt(program, left + 7, top + 3 + i, textColour, shown(first + i));
+      for (int i = 5; i <= 8; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
     }
     const Key key = console.ReadKey();
-    program.lastKey = key.code;
+    lastKey = key.code;
     if (key == ExtendedKey(kScanUp)) --first;
     if (key == ExtendedKey(kScanDown)) ++first;
     first = std::min(std::max(first, -3), count - 4);
-  } while (program.lastKey != kReturnKey && program.lastKey != kEscKey);
+  } while (lastKey != kReturnKey && lastKey != kEscKey);
 
   std::optional<std::string> result;
-  if (program.lastKey == kReturnKey && count > 0) {
+  if (lastKey == kReturnKey && count > 0) {
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }
-  BlankRows(program, left, top, top + 12, 26);
-  if (cut) BlankRows(program, noteColumn, kNoteRow, kNoteRow, static_cast<int>(kCutNote.size()));
+  BlankRows(screen, left, top, top + 12, 26);
+  if (cut) BlankRows(screen, noteColumn, kNoteRow, kNoteRow, static_cast<int>(kCutNote.size()));
   return result;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-struct Program;
+struct Screen;
 
 // Whether directory + name + "." + extension exists below the working
 // directory; filling blanks of the name and case are ignored.
@@ -18,10 +18,10 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
 // append. Gives the relative path directory + name + "." + extension of a
 // file that now exists (a new or overwritten one is empty), or nothing after
 // Esc. A missing directory is reported in the box and gives nothing after a
-// key.
-std::optional<std::string> SaveDialogue(Program& program, int left, int top, int frameColour, int textColour,
+// key. lastKey is left at the answer to the overwrite question, or Esc.
+std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
                                         int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension);
+                                        std::string_view extension, char& lastKey);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the
@@ -29,6 +29,7 @@ std::optional<std::string> SaveDialogue(Program& program, int left, int top, int
 // has none or that DOS refuses is not offered. Of more than 196 files the
 // first 196 are offered, and a line on row 20 says so. Returns the full path
 // working directory + "\" + directory + name, or nothing when nothing was
-// chosen.
-std::optional<std::string> ChooseGameFile(Program& program, int left, int top, int frameColour, int textColour,
-                                          int backgroundColour, std::string_view directory, std::string_view pattern);
+// chosen. lastKey is left at the key that ended the choice.
+std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
+                                          int backgroundColour, std::string_view directory, std::string_view pattern,
+                                          char& lastKey);

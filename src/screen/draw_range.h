@@ -5,20 +5,26 @@
 #include <optional>
 #include <string_view>
 
-#include "archive/draw_archive.h"
+#include "platform/cp437.h"
 
-struct Program;
+struct Screen;
 
-// Where and how one screen asks for its range. Texts are UTF-8 source text.
+// The draws first..last of the archive, both included.
+struct DrawRange {
+  int first;
+  int last;
+};
+
+// Where and how one screen asks for its range.
 struct DrawRangeUse {
   int row;
-  std::string_view firstPrompt;  // info line 1 while the first field is open, over "Esc = Ende"
-  std::string_view firstLabel;
+  Utf8Text firstPrompt;  // info line 1 while the first field is open, over "Esc = Ende"
+  Utf8Text firstLabel;
   int firstLabelColumn;
   int firstFieldColumn;
-  std::string_view secondPrompt;       // info line 1 while the second field is open
-  std::string_view secondPromptLine2;  // its info line 2
-  int secondLabelColumn;               // "bis Ziehung"
+  Utf8Text secondPrompt;       // info line 1 while the second field is open
+  Utf8Text secondPromptLine2;  // its info line 2
+  int secondLabelColumn;       // "bis Ziehung"
   int secondFieldColumn;
   int secondLowAbove;  // the second field takes first + secondLowAbove at the least
 };
@@ -76,7 +82,7 @@ inline constexpr DrawRangeUse kSearchRange{
     .secondLowAbove = 10,
 };
 
-// Asks for the first draw (1..DrawCount, default 1) and then the last draw
-// (first + secondLowAbove .. DrawCount, default DrawCount). Nothing when Esc
+// Asks for the first draw (1..drawCount, default 1) and then the last draw
+// (first + secondLowAbove .. drawCount, default drawCount). Nothing when Esc
 // was pressed in either field. Return alone takes a default as it stands.
-std::optional<DrawRange> AskDrawRange(Program& program, const DrawRangeUse& use);
+std::optional<DrawRange> AskDrawRange(Screen& screen, int drawCount, const DrawRangeUse& use);
