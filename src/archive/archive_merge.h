@@ -11,11 +11,11 @@
 constexpr int kTailDraws = 3;
 
 struct ArchiveMerge {
-  bool tailFound = false;           // false: refused unless replaced
-  bool replaced = false;            // written anew from the history
-  std::vector<DrawValues> draws;    // the archive's new content, oldest first
-  int appended = 0;                 // the last `appended` draws of the history are new in it
-  int leftOut = 0;                  // the oldest draws left out to keep kMaxDraws
+  bool tailFound = false;         // false: refused unless replaced
+  bool replaced = false;          // written anew from the history
+  std::vector<DrawValues> draws;  // the archive's new content, oldest first
+  int appended = 0;               // the last `appended` draws of the history are new in it
+  int leftOut = 0;                // the oldest draws left out to keep kMaxDraws
 };
 
 // Draws are the same when their six numbers are; ZZ only counts where both

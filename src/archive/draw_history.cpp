@@ -12,8 +12,6 @@ bool LooksLikeJson(std::string_view content) {
   return first != std::string_view::npos && (content[first] == '{' || content[first] == '[');
 }
 
-[[noreturn]] void Refuse(const std::string& place, const std::string& what) { throw HistoryError{place + ": " + what}; }
-
 // Draws must come in date order; on one date the weekly series has one draw
 // and Wednesday draw A before draw B. A record repeated whole is dropped.
 DrawHistory InDateOrder(std::string_view fileName, const char* form, std::vector<HistoryDraw> draws) {
@@ -24,8 +22,8 @@ DrawHistory InDateOrder(std::string_view fileName, const char* form, std::vector
     if (!kept.empty()) {
       const HistoryDraw& last = kept.back();
       if (next.date < last.date) {
-        Refuse(place, "Das Datum " + DateText(next.date) + " liegt vor dem Datum " + DateText(last.date) +
-                          " davor; die Ziehungen müssen nach dem Datum geordnet sein.");
+        RefuseHistory(place, "Das Datum " + DateText(next.date) + " liegt vor dem Datum " + DateText(last.date) +
+                                 " davor; die Ziehungen müssen nach dem Datum geordnet sein.");
       }
       if (next.date == last.date) {
         if (next.mark == last.mark && next.draw == last.draw) {
@@ -33,8 +31,8 @@ DrawHistory InDateOrder(std::string_view fileName, const char* form, std::vector
           continue;
         }
         if (!(last.mark == 'A' && next.mark == 'B')) {
-          Refuse(place, "Am " + DateText(next.date) + " steht schon eine andere Ziehung (" + last.where +
-                            "); zwei Ziehungen an einem Tag gibt es nur mittwochs als Ziehung A und B.");
+          RefuseHistory(place, "Am " + DateText(next.date) + " steht schon eine andere Ziehung (" + last.where +
+                                   "); zwei Ziehungen an einem Tag gibt es nur mittwochs als Ziehung A und B.");
         }
       }
     }
@@ -44,6 +42,8 @@ DrawHistory InDateOrder(std::string_view fileName, const char* form, std::vector
 }
 
 }  // namespace
+
+void RefuseHistory(const std::string& place, const std::string& what) { throw HistoryError{place + ": " + what}; }
 
 std::string ShownValue(std::string_view value) {
   return value.size() <= 40 ? std::string(value) : std::string(value.substr(0, 40)) + "...";
@@ -56,12 +56,12 @@ DrawValues CheckedDraw(const std::string& place, SixNumbers numbers, int zz) {
     const bool allowed = value >= 1 && value <= kNumbers;
     if (field == kZZ && value == 0) continue;
     if (!allowed) {
-      Refuse(place, (field == kZZ ? std::string("Die Zusatzzahl ") : "Die Zahl ") + std::to_string(value) +
-                        " liegt nicht zwischen 1 und 49.");
+      RefuseHistory(place, (field == kZZ ? std::string("Die Zusatzzahl ") : "Die Zahl ") + std::to_string(value) +
+                               " liegt nicht zwischen 1 und 49.");
     }
     for (int before = 0; before < field; ++before) {
       if (draw.at(before) == value) {
-        Refuse(place, "Die Zahl " + std::to_string(value) + " kommt doppelt vor.");
+        RefuseHistory(place, "Die Zahl " + std::to_string(value) + " kommt doppelt vor.");
       }
     }
   }

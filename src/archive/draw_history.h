@@ -23,6 +23,9 @@ struct HistoryError {
   std::string message;
 };
 
+// Throws the HistoryError "place: what" (place: "file, Zeile 7").
+[[noreturn]] void RefuseHistory(const std::string& place, const std::string& what);
+
 struct DrawHistory {
   const char* form = "";  // "JSON" or "CSV"
   std::vector<HistoryDraw> draws;

@@ -14,8 +14,6 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& place, const std::string& what) { throw HistoryError{place + ": " + what}; }
-
 std::string_view Trimmed(std::string_view field) {
   while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
   while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
@@ -89,7 +87,7 @@ std::optional<std::size_t> Named(const std::vector<std::string_view>& header,
 Columns ColumnsOfHeader(const std::string& place, const std::vector<std::string_view>& header) {
   Columns columns;
   const std::optional<std::size_t> date = Named(header, {"datum", "date"});
-  if (!date) Refuse(place, "Die Kopfzeile hat keine Spalte \"Datum\".");
+  if (!date) RefuseHistory(place, "Die Kopfzeile hat keine Spalte \"Datum\".");
   columns.date = *date;
   bool allNamed = true;
   for (int i = 0; i < 6; ++i) {
@@ -107,10 +105,9 @@ Columns ColumnsOfHeader(const std::string& place, const std::vector<std::string_
 }
 
 int NumberIn(const std::string& place, std::string_view field, const char* what) {
-  if (field.empty() || field.size() > 2 || !std::all_of(field.begin(), field.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) {
-    Refuse(place, std::string(what) + " \"" + ShownValue(field) + "\" ist keine Zahl von 1 bis 49.");
+  if (field.empty() || field.size() > 2 ||
+      !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    RefuseHistory(place, std::string(what) + " \"" + ShownValue(field) + "\" ist keine Zahl von 1 bis 49.");
   }
   return std::stoi(std::string(field));
 }
@@ -123,7 +120,8 @@ HistoryDraw ReadRow(const std::string& fileName, const std::vector<std::string_v
   const auto field = [&](std::size_t column) { return column < fields.size() ? fields[column] : std::string_view(); };
   const std::optional<DrawDate> date = ParseDrawDate(field(columns.date));
   if (!date) {
-    Refuse(place, "Das Datum \"" + ShownValue(field(columns.date)) + "\" ist kein Datum TT.MM.JJJJ oder JJJJ-MM-TT.");
+    RefuseHistory(place,
+                  "Das Datum \"" + ShownValue(field(columns.date)) + "\" ist kein Datum TT.MM.JJJJ oder JJJJ-MM-TT.");
   }
   draw.date = *date;
   SixNumbers six{};
@@ -134,12 +132,12 @@ HistoryDraw ReadRow(const std::string& fileName, const std::vector<std::string_v
   const std::string_view mark = columns.mark ? field(*columns.mark) : std::string_view();
   if (mark == "A" || mark == "a" || mark == "B" || mark == "b") {
     if (!IsWednesday(draw.date)) {
-      Refuse(place, "Ziehung \"" + std::string(mark) + "\" am " + DateText(draw.date) +
-                        ": Ziehung A und B gibt es nur mittwochs.");
+      RefuseHistory(place, "Ziehung \"" + std::string(mark) + "\" am " + DateText(draw.date) +
+                               ": Ziehung A und B gibt es nur mittwochs.");
     }
     draw.mark = static_cast<char>(std::toupper(static_cast<unsigned char>(mark[0])));
   } else if (!mark.empty()) {
-    Refuse(place, "Ziehung \"" + ShownValue(mark) + "\" ist weder A noch B.");
+    RefuseHistory(place, "Ziehung \"" + ShownValue(mark) + "\" ist weder A noch B.");
   }
   return draw;
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "archive/append_draw.h"
@@ -100,8 +100,8 @@ std::vector<DrawValues> LoadedDraws(const ArchivePlan& plan, std::string& fault)
     LoadDrawArchive(archive, frequencies, plan.file, plan.saturday);
     for (int slot = 1; slot <= count; ++slot) draws.push_back(ArchivedDraw(archive, slot));
   } catch (const RuntimeError& error) {
-    fault = error.message.empty() ? "Runtime error " + std::to_string(error.code) + " at " + error.place
-                                  : error.message;
+    fault =
+        error.message.empty() ? "Runtime error " + std::to_string(error.code) + " at " + error.place : error.message;
   }
   return draws;
 }
@@ -117,8 +117,8 @@ void Plan(ArchivePlan& plan, const ImportOptions& options) {
   std::vector<DrawValues> history;
   for (const HistoryDraw* draw : plan.history) history.push_back(draw->draw);
   // An archive that is not one keeps nothing worth merging: it is replaced.
-  plan.merge = MergeIntoArchive(fault.empty() ? archive : std::vector<DrawValues>{}, history, options.replace,
-                                !plan.saturday);
+  plan.merge =
+      MergeIntoArchive(fault.empty() ? archive : std::vector<DrawValues>{}, history, options.replace, !plan.saturday);
   if (!fault.empty()) plan.merge.replaced = true;
   if (!plan.merge.tailFound && !plan.merge.replaced) {
     throw ImportFault{std::string(plan.file) + ": Die letzten Ziehungen des Archivs stehen nicht in " + options.file +

@@ -8,8 +8,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Refuse(const std::string& place, const std::string& what) { throw HistoryError{place + ": " + what}; }
-
 // The member's value in short, for a message.
 std::string Shown(const Json& value) { return ShownValue(value.dump()); }
 
@@ -17,23 +15,23 @@ HistoryDraw ReadRecord(const std::string& fileName, const Json& record, std::siz
   HistoryDraw draw;
   draw.where = "Datensatz " + std::to_string(index + 1);
   const std::string place = fileName + ", " + draw.where;
-  if (!record.is_object()) Refuse(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
+  if (!record.is_object()) RefuseHistory(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
   const auto date = record.find("date");
-  if (date == record.end()) Refuse(place, "Das Datum (\"date\") fehlt.");
+  if (date == record.end()) RefuseHistory(place, "Das Datum (\"date\") fehlt.");
   const std::optional<DrawDate> parsed = date->is_string() ? ParseDrawDate(date->get<std::string>()) : std::nullopt;
-  if (!parsed) Refuse(place, "Das Datum " + Shown(*date) + " ist kein Datum TT.MM.JJJJ.");
+  if (!parsed) RefuseHistory(place, "Das Datum " + Shown(*date) + " ist kein Datum TT.MM.JJJJ.");
   draw.date = *parsed;
   const auto numbers = record.find("Lottozahl");
-  if (numbers == record.end()) Refuse(place, "Die Zahlen (\"Lottozahl\") fehlen.");
+  if (numbers == record.end()) RefuseHistory(place, "Die Zahlen (\"Lottozahl\") fehlen.");
   if (!numbers->is_array() || numbers->size() != 6) {
-    Refuse(place, "\"Lottozahl\" " + Shown(*numbers) + " sind nicht sechs Zahlen.");
+    RefuseHistory(place, "\"Lottozahl\" " + Shown(*numbers) + " sind nicht sechs Zahlen.");
   }
   SixNumbers six{};
   for (std::size_t i = 0; i < 6; ++i) {
     const Json& number = (*numbers)[i];
-    if (!number.is_number_integer()) Refuse(place, "Der Wert " + Shown(number) + " ist keine ganze Zahl.");
+    if (!number.is_number_integer()) RefuseHistory(place, "Der Wert " + Shown(number) + " ist keine ganze Zahl.");
     if (number.get<long long>() < 0 || number.get<long long>() > kNumbers) {
-      Refuse(place, "Die Zahl " + Shown(number) + " liegt nicht zwischen 1 und 49.");
+      RefuseHistory(place, "Die Zahl " + Shown(number) + " liegt nicht zwischen 1 und 49.");
     }
     six[i] = static_cast<int>(number.get<long long>());
   }

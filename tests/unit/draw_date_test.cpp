@@ -31,10 +31,12 @@ TEST(DrawDate, ReadsBothFormsAndRefusesDaysTheCalendarHasNot) {
 }
 
 TEST(DrawDate, TellsWednesdays) {
-  for (const DrawDate date : {DrawDate{2026, 7, 22}, DrawDate{2000, 12, 6}, DrawDate{1969, 12, 31}, DrawDate{1600, 3, 1}}) {
+  for (const DrawDate date :
+       {DrawDate{2026, 7, 22}, DrawDate{2000, 12, 6}, DrawDate{1969, 12, 31}, DrawDate{1600, 3, 1}}) {
     EXPECT_TRUE(IsWednesday(date)) << DateText(date);
   }
-  for (const DrawDate date : {DrawDate{2026, 7, 18}, DrawDate{1955, 10, 9}, DrawDate{1970, 1, 1}, DrawDate{2026, 7, 23}}) {
+  for (const DrawDate date :
+       {DrawDate{2026, 7, 18}, DrawDate{1955, 10, 9}, DrawDate{1970, 1, 1}, DrawDate{2026, 7, 23}}) {
     EXPECT_FALSE(IsWednesday(date)) << DateText(date);
   }
 }

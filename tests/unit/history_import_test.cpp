@@ -27,13 +27,13 @@ const std::string kSample = KUGELFIX_SAMPLE_HISTORY;
 
 // The weekly draws of the sample (its records that are no Wednesday), oldest first.
 const std::vector<std::array<int, 6>> kSampleWeekly = {
-    {3, 12, 13, 16, 23, 41},  {3, 12, 18, 30, 32, 49},  {12, 14, 23, 24, 34, 36}, {4, 13, 23, 30, 36, 44},
-    {5, 6, 31, 39, 44, 49},   {6, 18, 22, 29, 37, 44},  {4, 8, 12, 16, 27, 44},   {9, 24, 26, 37, 44, 46},
-    {3, 9, 11, 26, 36, 40},   {6, 12, 15, 16, 28, 48},  {6, 16, 17, 41, 42, 49},  {1, 37, 39, 43, 44, 47},
-    {8, 12, 30, 32, 45, 49},  {17, 35, 36, 43, 45, 46}, {17, 23, 32, 33, 34, 46}, {18, 28, 34, 37, 44, 48},
-    {6, 12, 15, 20, 35, 49},  {1, 5, 9, 20, 21, 32},    {2, 3, 12, 36, 39, 43},   {7, 11, 20, 23, 27, 30},
-    {2, 6, 8, 11, 14, 39},    {3, 10, 14, 27, 41, 48},  {8, 16, 17, 23, 30, 32},  {4, 13, 16, 20, 24, 43},
-    {2, 8, 13, 15, 27, 35},   {26, 32, 35, 39, 47, 49}, {7, 10, 28, 31, 36, 37},  {1, 4, 6, 20, 41, 48},
+    {3, 12, 13, 16, 23, 41}, {3, 12, 18, 30, 32, 49},  {12, 14, 23, 24, 34, 36}, {4, 13, 23, 30, 36, 44},
+    {5, 6, 31, 39, 44, 49},  {6, 18, 22, 29, 37, 44},  {4, 8, 12, 16, 27, 44},   {9, 24, 26, 37, 44, 46},
+    {3, 9, 11, 26, 36, 40},  {6, 12, 15, 16, 28, 48},  {6, 16, 17, 41, 42, 49},  {1, 37, 39, 43, 44, 47},
+    {8, 12, 30, 32, 45, 49}, {17, 35, 36, 43, 45, 46}, {17, 23, 32, 33, 34, 46}, {18, 28, 34, 37, 44, 48},
+    {6, 12, 15, 20, 35, 49}, {1, 5, 9, 20, 21, 32},    {2, 3, 12, 36, 39, 43},   {7, 11, 20, 23, 27, 30},
+    {2, 6, 8, 11, 14, 39},   {3, 10, 14, 27, 41, 48},  {8, 16, 17, 23, 30, 32},  {4, 13, 16, 20, 24, 43},
+    {2, 8, 13, 15, 27, 35},  {26, 32, 35, 39, 47, 49}, {7, 10, 28, 31, 36, 37},  {1, 4, 6, 20, 41, 48},
     {5, 17, 33, 35, 39, 47},
 };
 
@@ -158,8 +158,9 @@ TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
   } cases[] = {
       {"number above 49", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,50]}]})",
        "Datensatz 1: Die Zahl 50 liegt nicht zwischen 1 und 49."},
-      {"number twice", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
-                       R"({"date":"16.10.1955","Lottozahl":[3,12,18,3,32,49]}]})",
+      {"number twice",
+       R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"16.10.1955","Lottozahl":[3,12,18,3,32,49]}]})",
        "Datensatz 2: Die Zahl 3 kommt doppelt vor."},
       {"five numbers", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23]}]})",
        "Datensatz 1: \"Lottozahl\" [3,12,13,16,23] sind nicht sechs Zahlen."},
@@ -167,11 +168,13 @@ TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
        "Datensatz 1: Der Wert \"41\" ist keine ganze Zahl."},
       {"bad date", R"({"data":[{"date":"31.02.1956","Lottozahl":[3,12,13,16,23,41]}]})",
        "Datensatz 1: Das Datum \"31.02.1956\" ist kein Datum TT.MM.JJJJ."},
-      {"out of date order", R"({"data":[{"date":"16.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
-                            R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
+      {"out of date order",
+       R"({"data":[{"date":"16.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
        "Datensatz 2: Das Datum 09.10.1955 liegt vor dem Datum 16.10.1955 davor"},
-      {"two draws on a Sunday", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
-                                R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
+      {"two draws on a Sunday",
+       R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
        "Datensatz 2: Am 09.10.1955 steht schon eine andere Ziehung (Datensatz 1)"},
       {"broken JSON", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13)", "Die Datei ist kein gültiges JSON"},
       {"JSON without data", R"({"draws":[]})", "Die Datei hat keine Liste \"data\""},
@@ -184,7 +187,8 @@ TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
       {"CSV ZZ above 49", "09.10.1955;3;12;13;16;23;41;77\n", "Zeile 1: Die Zusatzzahl 77 liegt nicht"},
       {"CSV draw A on a Saturday", "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n18.07.2026;A;5;17;33;35;39;47;1\n",
        "Zeile 2: Ziehung \"A\" am 18.07.2026: Ziehung A und B gibt es nur mittwochs."},
-      {"CSV B before A", "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n22.07.2026;B;1;2;3;4;5;6;7\n22.07.2026;A;8;9;10;11;12;13;14\n",
+      {"CSV B before A",
+       "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n22.07.2026;B;1;2;3;4;5;6;7\n22.07.2026;A;8;9;10;11;12;13;14\n",
        "Zeile 3: Am 22.07.2026 steht schon eine andere Ziehung (Zeile 2)"},
       {"CSV header without date", "Tag;Z1;Z2;Z3;Z4;Z5;Z6\n", "Zeile 1: Die Kopfzeile hat keine Spalte \"Datum\"."},
       {"empty file", "", "Die Datei enthält keine Ziehung."},
@@ -234,7 +238,8 @@ TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
   directory.WriteFile("szahlen.dat", broken);
   const Result refused = Import(kSample);
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_TRUE(Holds(refused.err, "szahlen.dat ist kein lesbares Archiv: Ziehungsdatei szahlen.dat, Zeile 3")) << refused.err;
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat ist kein lesbares Archiv: Ziehungsdatei szahlen.dat, Zeile 3"))
+      << refused.err;
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), broken);
   const Result replaced = Import(kSample, true);
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
@@ -248,14 +253,14 @@ TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
 TEST(HistoryImport, CsvWithWednesdayPairs) {
   const std::string rows[] = {
       "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ;Superzahl",
-      "1990-01-03;A;49;2;3;4;5;6;7;",   // Wednesday A, numbers unsorted
+      "1990-01-03;A;49;2;3;4;5;6;7;",  // Wednesday A, numbers unsorted
       "03.01.1990;B;8;9;10;11;12;13;14;",
       "06.01.1990;;1;12;23;34;45;46;0;",  // Saturday, no ZZ
-      "10.01.1990;A;1;2;3;4;5;6;;",      // a pair without ZZ
+      "10.01.1990;A;1;2;3;4;5;6;;",       // a pair without ZZ
       "10.01.1990;B;7;8;9;10;11;12;;",
-      "13.01.1990;;1;2;3;4;5;6;9;",       // Saturday with ZZ
-      "17.01.1990;;1;2;3;4;5;7;8;",       // a single Wednesday draw
-      "24.01.1990;B;1;2;3;4;5;8;9;",      // B without A
+      "13.01.1990;;1;2;3;4;5;6;9;",   // Saturday with ZZ
+      "17.01.1990;;1;2;3;4;5;7;8;",   // a single Wednesday draw
+      "24.01.1990;B;1;2;3;4;5;8;9;",  // B without A
   };
   for (const char separator : {';', ',', '\t'}) {
     SCOPED_TRACE(separator);
@@ -279,7 +284,8 @@ TEST(HistoryImport, CsvWithWednesdayPairs) {
 
 TEST(HistoryImport, CsvWithoutHeaderAndARepeatedRecord) {
   TempWorkingDirectory directory;
-  directory.WriteFile("z.csv", "09.10.1955,3,12,13,16,23,41\n09.10.1955,3,12,13,16,23,41\n\n16.10.1955,3,12,18,30,32,49");
+  directory.WriteFile("z.csv",
+                      "09.10.1955,3,12,13,16,23,41\n09.10.1955,3,12,13,16,23,41\n\n16.10.1955,3,12,18,30,32,49");
   const Result result = Import("z.csv");
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), WeeklyLines(0, 2));
@@ -354,7 +360,8 @@ TEST(ArchiveMerge, WednesdayLeavesOutWholePairs) {
 }
 
 TEST(ArchiveMerge, TailIsFoundByTheSixNumbersAndTheZZWhereBothHaveOne) {
-  const std::vector<DrawValues> history = {{{1, 2, 3, 4, 5, 6}, 0}, {{7, 8, 9, 10, 11, 12}, 13}, {{1, 2, 3, 4, 5, 7}, 0}};
+  const std::vector<DrawValues> history = {
+      {{1, 2, 3, 4, 5, 6}, 0}, {{7, 8, 9, 10, 11, 12}, 13}, {{1, 2, 3, 4, 5, 7}, 0}};
   const struct {
     const char* name;
     std::vector<DrawValues> archive;
