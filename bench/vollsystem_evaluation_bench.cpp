@@ -99,9 +99,9 @@ void BM_BitSets(benchmark::State& state) {
     state.counters["sixes"] = static_cast<double>(wins.six);
   }
   pairs["BM_BitSets"] = static_cast<double>(kLines) * kDraws;
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] =
+      benchmark::Counter(static_cast<double>(kLines) * kDraws,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BitSets)->Unit(benchmark::kMillisecond);
 
@@ -229,8 +229,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const auto has = [&](const char* name) { return times_.count(name) != 0; };
     if (has("BM_PlainRulePerBet") && has("BM_BitSets")) {
-      const double perPair = (times_["BM_PlainRulePerBet"] / pairs["BM_PlainRulePerBet"]) /
-                             (times_["BM_BitSets"] / pairs["BM_BitSets"]);
+      const double perPair =
+          (times_["BM_PlainRulePerBet"] / pairs["BM_PlainRulePerBet"]) / (times_["BM_BitSets"] / pairs["BM_BitSets"]);
       std::cout << "BM_PlainRulePerBet / BM_BitSets per line-draw pair = " << perPair << " (goal >= 10000)\n";
     }
     if (has("BM_WholeRunOnScriptedConsole") && has("BM_OneLineRunOnScriptedConsole") && has("BM_BitSets")) {

@@ -139,7 +139,8 @@ void FormDrawNumberSets(const TargetDraws& targets, DrawNumberSets& sets) {
       sets.plainRule[t / 64] |= bit;
       continue;
     }
-    for (; numbers != 0; numbers &= numbers - 1) sets.drawn[static_cast<std::size_t>(std::countr_zero(numbers))][t / 64] |= bit;
+    for (; numbers != 0; numbers &= numbers - 1)
+      sets.drawn[static_cast<std::size_t>(std::countr_zero(numbers))][t / 64] |= bit;
     const int zz = targets.zz[t];
     if (zz >= 1 && zz <= 49) sets.zz[static_cast<std::size_t>(zz)][t / 64] |= bit;
   }
@@ -149,8 +150,8 @@ void CountSituationsBaseline(const DrawNumberSets& sets, std::span<const int> li
   CountSituationsIn(sets, line, counts);
 }
 
-__attribute__((target("avx2,popcnt"))) void CountSituationsAvx2(const DrawNumberSets& sets,
-                                                                std::span<const int> line, SituationCounts& counts) {
+__attribute__((target("avx2,popcnt"))) void CountSituationsAvx2(const DrawNumberSets& sets, std::span<const int> line,
+                                                                SituationCounts& counts) {
   CountSituationsIn(sets, line, counts);
 }
 
@@ -174,7 +175,8 @@ void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::s
                                const TargetDraws& targets, const DrawNumberSets& sets, WinCounts& wins) {
   const auto count = static_cast<std::size_t>(targets.count);
   if (!FitsTheSets(line)) {
-    for (std::size_t t = 0; t < count; ++t) EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+    for (std::size_t t = 0; t < count; ++t)
+      EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
     return;
   }
   SituationCounts situations{};

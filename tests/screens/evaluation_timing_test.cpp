@@ -75,10 +75,10 @@ class ClockedBackend : public ScriptedBackend {
 
 struct Kind {
   const char* name;
-  std::string folder;   // the GameDirectory
-  std::string file;     // in it
+  std::string folder;  // the GameDirectory
+  std::string file;    // in it
   int numberCount;
-  std::string keys;     // from the kind's menu into "seit es Lotto gibt", the whole archive
+  std::string keys;  // from the kind's menu into "seit es Lotto gibt", the whole archive
   void (*run)(Program& program);
 };
 

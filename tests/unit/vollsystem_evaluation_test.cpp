@@ -165,13 +165,29 @@ TargetDraws RandomTargets(std::mt19937& random, int count) {
     std::copy_n(numbers.begin(), 6, draw.begin());
     int zz = numbers[6];
     switch (random() % 16) {
-      case 0: zz = 0; break;
-      case 1: zz = draw[2]; break;
-      case 2: draw[4] = draw[1]; break;
-      case 3: draw = {0, 0, 0, 0, 0, 0}; zz = 0; break;
-      case 4: draw[0] = static_cast<int>(random() % 256); zz = static_cast<int>(random() % 256); break;
-      case 5: draw[3] = 0; draw[5] = 0; break;
-      default: break;
+      case 0:
+        zz = 0;
+        break;
+      case 1:
+        zz = draw[2];
+        break;
+      case 2:
+        draw[4] = draw[1];
+        break;
+      case 3:
+        draw = {0, 0, 0, 0, 0, 0};
+        zz = 0;
+        break;
+      case 4:
+        draw[0] = static_cast<int>(random() % 256);
+        zz = static_cast<int>(random() % 256);
+        break;
+      case 5:
+        draw[3] = 0;
+        draw[5] = 0;
+        break;
+      default:
+        break;
     }
     AddTargetDraw(targets, draw, zz);
   }
@@ -179,8 +195,8 @@ TargetDraws RandomTargets(std::mt19937& random, int count) {
 }
 
 // A random line of n system numbers: mostly distinct numbers 1..49, some
-// with a number twice, or a value outside 1..49 (an unreadable field, a
-// short line: 0).
+// with a number twice, or a value outside 1..49 (50..99, -9..0: an
+// unreadable field or a short line gives 0).
 std::vector<int> RandomLine(std::mt19937& random, int n) {
   std::vector<int> numbers(49);
   std::iota(numbers.begin(), numbers.end(), 1);
@@ -188,11 +204,20 @@ std::vector<int> RandomLine(std::mt19937& random, int n) {
   std::vector<int> line(numbers.begin(), numbers.begin() + n);
   const auto at = [&] { return static_cast<std::size_t>(random() % static_cast<unsigned>(n)); };
   switch (random() % 8) {
-    case 0: line[at()] = line[at()]; break;
-    case 1: line[at()] = 0; break;
-    case 2: line[at()] = static_cast<int>(random() % 2 == 0 ? 50 + random() % 50 : random() % 10) - 9; break;
-    case 3: std::fill(line.begin() + n / 2, line.end(), 0); break;
-    default: break;
+    case 0:
+      line[at()] = line[at()];
+      break;
+    case 1:
+      line[at()] = 0;
+      break;
+    case 2:
+      line[at()] = random() % 2 == 0 ? 50 + static_cast<int>(random() % 50) : -static_cast<int>(random() % 10);
+      break;
+    case 3:
+      std::fill(line.begin() + n / 2, line.end(), 0);
+      break;
+    default:
+      break;
   }
   return line;
 }
