@@ -37,7 +37,7 @@ constexpr EvaluationTexts kVollsystemTexts{
     " Ihre Vollsystem Zahlen werden ausgewertet ",
 };
 
-constexpr EvaluationEntry kEntries[] = {
+const MenuEntry<EvaluationChoice> kEntries[] = {
     {'1', 10, "1. Vollsystem Gewinnermittlung heute             ", RunToday},
     {'2', 14, "2. Vollsystem Gewinnermittlung seit es Lotto gibt", RunSinceLotto},
 };
@@ -61,7 +61,7 @@ void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span
   if (const int row = WinClassRow(saturday, hits, holdsZZ); row != 0) AddWins(wins, table.row(row));
 }
 
-void RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
+MenuNext RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
   const EvaluationKind kind{
       .menuTitle = system.heading,
       .extension = system.extension,
@@ -73,5 +73,5 @@ void RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
       .checkEachLine = true,
       .evaluateLine = EvaluateKindLine,
   };
-  RunEvaluationMenu(program, kind, kEntries, DrawSystemSubMenu);
+  return RunEvaluationMenu(program, kind, kEntries, DrawSystemSubMenu);
 }

@@ -14,6 +14,7 @@
 #include "stats/input_output_menu.h"
 #include "stats/number_ranges.h"
 #include "stats/time_span.h"
+#include "screen/menu.h"
 #include "support/archive_fill.h"
 #include "support/screen_test.h"
 
@@ -355,9 +356,9 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
     EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.screen.colours.menuText);
   }
 
-  program.lastKey = '1';
-  ASSERT_TRUE(Returned([&] { InputOutputMenu(program, " Eingabe - Ausgabe "); }, kEsc));
-  EXPECT_EQ(program.lastKey, ' ');
+  MenuNext next = MenuNext::kLeave;
+  ASSERT_TRUE(Returned([&] { next = InputOutputMenu(program, " Eingabe - Ausgabe "); }, kEsc));
+  EXPECT_EQ(next, MenuNext::kStay);  // Esc leaves one level only
 }
 
 }  // namespace
