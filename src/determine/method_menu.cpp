@@ -41,7 +41,7 @@ const MenuEntry<MethodChoice> kMethods[] = {
 
 MenuNext MethodMenu(Program& program, std::string_view kindTitle, int numberCount) {
   MethodChoice choice{program, numberCount};
-  return RunMenu<MethodChoice>(
-      program.screen, choice, kMethods,
-      {.drawScreen = [kindTitle](MethodChoice& c) { DrawMenuScreen(c.program.screen, Status(c.program), kindTitle); }});
+  return RunMenu<MethodChoice>(program.screen, choice, kMethods, {.drawScreen = [kindTitle](MethodChoice& c) {
+                                 DrawMenuScreen(c.program.screen, Status(c.program), kindTitle);
+                               }});
 }

@@ -14,11 +14,11 @@ namespace {
 MenuNext SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems) {
   std::vector<MenuEntry<Program>> entries;
   for (const SystemDefinition& system : systems) {
-    entries.push_back({system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.methodTitle),
-                       [&system](Program& p) {
-                         p.systemName = system.systemName;
-                         return MethodMenu(p, system.methodTitle, system.numberCount);
-                       }});
+    entries.push_back(
+        {system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.methodTitle), [&system](Program& p) {
+           p.systemName = system.systemName;
+           return MethodMenu(p, system.methodTitle, system.numberCount);
+         }});
   }
   return RunMenu<Program>(program.screen, program, entries,
                           {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});
@@ -26,6 +26,8 @@ MenuNext SystemMenu(Program& program, std::string_view title, std::span<const Sy
 
 }  // namespace
 
-MenuNext VewSystemMenu(Program& program) { return SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems); }
+MenuNext VewSystemMenu(Program& program) {
+  return SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems);
+}
 
 MenuNext VollsystemMenu(Program& program) { return SystemMenu(program, " Vollsystem Zahlen ermitteln ", kVollsysteme); }

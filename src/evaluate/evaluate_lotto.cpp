@@ -69,7 +69,8 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
 MenuNext EvaluateLotto(Program& program, std::string_view title) {
   TodaysDraw& today = program.todaysDraw;
   if (program.drawDay.IsSaturday()) {
-    if (!EnterDraw(program, title, kSaturday, ArchivedDraw(program.archive, program.drawCount), today.a)) return MenuNext::kStay;
+    if (!EnterDraw(program, title, kSaturday, ArchivedDraw(program.archive, program.drawCount), today.a))
+      return MenuNext::kStay;
   } else {
     // Both defaults are taken before draw A may be saved: the latest Wednesday's A and B.
     const DrawValues defaultsA = ArchivedDraw(program.archive, program.drawCount - 1);

@@ -59,8 +59,9 @@ MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
                            std::span<const MenuEntry<EvaluationChoice>> entries,
                            void (*drawScreen)(Program& program, const EvaluationKind& kind)) {
   EvaluationChoice choice{program, kind};
-  return RunMenu<EvaluationChoice>(program.screen, choice, entries,
-                                   {.drawScreen = [drawScreen](EvaluationChoice& c) { drawScreen(c.program, c.kind); }});
+  return RunMenu<EvaluationChoice>(program.screen, choice, entries, {.drawScreen = [drawScreen](EvaluationChoice& c) {
+                                     drawScreen(c.program, c.kind);
+                                   }});
 }
 
 MenuNext RunToday(EvaluationChoice& choice) {

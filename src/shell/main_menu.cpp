@@ -12,7 +12,8 @@ namespace {
 
 const MenuEntry<Program> kEntries[] = {
     {'1', 10, "1. Lotto spielen   (Zahlenermittlung)", [](Program& p) { return KindMenu(p, " Lotto spielen "); }},
-    {'2', 13, "2. Lotto auswerten (Gewinnermittlung)", [](Program& p) { return EvaluateLotto(p, " Lotto auswerten "); }},
+    {'2', 13, "2. Lotto auswerten (Gewinnermittlung)",
+     [](Program& p) { return EvaluateLotto(p, " Lotto auswerten "); }},
     {'3', 16, "3. Ein / Ausgabe   (Setup)           ",
      [](Program& p) { return InputOutputMenu(p, " Eingabe - Ausgabe "); }},
 };

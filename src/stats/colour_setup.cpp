@@ -32,13 +32,20 @@ MenuNext SaveColours(Program& program) {
 }
 
 const MenuEntry<Program> kEntries[] = {
-    {'1', 8, "1. Rahmenfarbe einstellen            ", [](Program& p) { return StepForeground(p.screen.colours.frame); }},
-    {'2', 9, "2. Zahlenfarbe einstellen            ", [](Program& p) { return StepForeground(p.screen.colours.numbers); }},
-    {'3', 10, "3. Textfarbe einstellen              ", [](Program& p) { return StepForeground(p.screen.colours.text); }},
-    {'4', 11, "4. Info Textfarbe einstellen         ", [](Program& p) { return StepForeground(p.screen.colours.infoText); }},
-    {'5', 12, "5. Titelfarbe einstellen             ", [](Program& p) { return StepForeground(p.screen.colours.title); }},
-    {'6', 13, "6. Menü-Textfarbe einstellen         ", [](Program& p) { return StepForeground(p.screen.colours.menuText); }},
-    {'7', 14, "7. Hintergrund Farbe einstellen      ", [](Program& p) { return StepBackground(p.screen.colours.background); }},
+    {'1', 8, "1. Rahmenfarbe einstellen            ",
+     [](Program& p) { return StepForeground(p.screen.colours.frame); }},
+    {'2', 9, "2. Zahlenfarbe einstellen            ",
+     [](Program& p) { return StepForeground(p.screen.colours.numbers); }},
+    {'3', 10, "3. Textfarbe einstellen              ",
+     [](Program& p) { return StepForeground(p.screen.colours.text); }},
+    {'4', 11, "4. Info Textfarbe einstellen         ",
+     [](Program& p) { return StepForeground(p.screen.colours.infoText); }},
+    {'5', 12, "5. Titelfarbe einstellen             ",
+     [](Program& p) { return StepForeground(p.screen.colours.title); }},
+    {'6', 13, "6. Menü-Textfarbe einstellen         ",
+     [](Program& p) { return StepForeground(p.screen.colours.menuText); }},
+    {'7', 14, "7. Hintergrund Farbe einstellen      ",
+     [](Program& p) { return StepBackground(p.screen.colours.background); }},
     {'8', 15, "8. Original Konfiguration einstellen ", ResetColours},
     {'9', 16, "9. Jetztige Konfiguration speichern  ", SaveColours},
 };
@@ -50,9 +57,10 @@ MenuNext ColourSetup(Program& program, std::string_view title) {
   const auto drawScreen = [title](Program& p) {
     DrawScreenFrameWithoutAnimation(p.screen, Status(p));
     CentreText(p.screen, 5, p.screen.colours.title, title);
-    ShowInfoLines(p.screen, p.screen.colours.infoText, " Bitte stellen Sie die Farben ein die Ihnen am besten gefallen ",
-                  " Esc = Ende ");
-    CentreText(p.screen, 18, p.screen.colours.text, "An diesem Text sehen Sie welche Farbe Sie als Textfarbe einstellen");
+    ShowInfoLines(p.screen, p.screen.colours.infoText,
+                  " Bitte stellen Sie die Farben ein die Ihnen am besten gefallen ", " Esc = Ende ");
+    CentreText(p.screen, 18, p.screen.colours.text,
+               "An diesem Text sehen Sie welche Farbe Sie als Textfarbe einstellen");
   };
   return RunMenu<Program>(program.screen, program, kEntries, {.drawScreen = drawScreen});
 }

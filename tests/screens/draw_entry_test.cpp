@@ -66,8 +66,8 @@ class DrawEntry : public ScreenTest {
     std::string bytes;
     for (const Values& draw : draws) bytes += Line(draw);
     directory.WriteFile(file, bytes);
-    program.drawDay = {saturday ? Day::kSaturday : Day::kWednesday, saturday ? kSaturdayCaption : kWednesdayCaption, file,
-                      saturday ? "sset.set" : "mset.set"};
+    program.drawDay = {saturday ? Day::kSaturday : Day::kWednesday, saturday ? kSaturdayCaption : kWednesdayCaption,
+                       file, saturday ? "sset.set" : "mset.set"};
     const std::uint16_t count = CountDrawLines(file);
     (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
     program.drawCount = count;

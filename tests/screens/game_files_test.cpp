@@ -116,7 +116,7 @@ TEST_F(GameFiles, OverwriteAppendOrEscAtTheQuestion) {
     AddFiles({"ZUFALLSZ.Z6"});
     EXPECT_EQ(Save(c.keys), c.result);
     EXPECT_EQ(directory.ReadFile("NORMAL/ZUFALLSZ.Z6"), c.content);
-    EXPECT_EQ(backend.KeysLeft(), 0u);  // the answer ended the dialogue
+    EXPECT_EQ(backend.KeysLeft(), 0u);             // the answer ended the dialogue
     EXPECT_EQ(TextAt(35, 14, 11), "Dateiname !");  // also after Esc
     EXPECT_EQ(TextAt(35, 17, 11), "Zufallsz.Z6");
     EXPECT_TRUE(BlankArea(29, 16, 18, 5));  // the question is gone

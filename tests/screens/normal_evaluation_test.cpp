@@ -329,7 +329,7 @@ TEST_F(NormalEvaluation, EscDuringAnEvaluationLeavesTheKindAndKeepsTheFile) {
   GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
   for (const std::string& start : {std::string("1") + kReturn, std::string("3") + kReturn + kReturn + kReturn}) {
     next = MenuNext::kLeave;
-    EXPECT_FALSE(Run(start + kEsc));  // returns by itself: the sub-menu is left as well
+    EXPECT_FALSE(Run(start + kEsc));   // returns by itself: the sub-menu is left as well
     EXPECT_EQ(next, MenuNext::kStay);  // and only that
     EXPECT_TRUE(FileThere("TIPP.Z6"));
     EXPECT_EQ(TextAt(3, 20, 11), Field(1, 11));  // stopped after the first line

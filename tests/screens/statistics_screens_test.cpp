@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "screen/menu.h"
 #include "screen/text.h"
 #include "stats/frequency_count.h"
 #include "stats/input_output_menu.h"
 #include "stats/number_ranges.h"
 #include "stats/time_span.h"
-#include "screen/menu.h"
 #include "support/archive_fill.h"
 #include "support/screen_test.h"
 
