@@ -127,7 +127,7 @@ void RunFile(benchmark::State& state, WinCounts& result, Evaluate evaluate) {
   const Workload& w = TheWorkload();
   SilentTerminal terminal;
   if (!terminal.Open()) return state.SkipWithError("no pipe");
-  TerminalBackend backend(terminal.Keys(), terminal.Screen(), true);
+  TerminalBackend backend(terminal.Keys(), terminal.Screen(), "UTF-8");
   Console console(backend);
   Program program(console);
   program.drawDay.day = Day::kSaturday;
