@@ -9,6 +9,7 @@
 #include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 
+enum class MenuNext;
 struct Program;
 struct SystemDefinition;
 
@@ -30,4 +31,4 @@ bool EvaluateVewLine(Program& program, const VewTable& table, int gameCount, Win
 
 // Loads and checks the system's table, then its sub-menu with "heute" and
 // "seit es Lotto gibt" until Esc there or during an evaluation.
-void RunVewEvaluation(Program& program, const SystemDefinition& system);
+MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system);
