@@ -52,26 +52,31 @@ template <typename Bits>
   return {b2 & b1, fourOrFive & b0, fourOrFive & ~b0, ~b2 & b1 & b0};
 }
 
-// One word of 64 draws at a time; std::popcount is the processor's
-// instruction where the path has it.
-[[gnu::always_inline]] inline void CountWords(std::span<const GameBits> games, int words, Tally& tally) {
-  for (const GameBits& game : games) {
-    for (std::size_t w = 0; w < static_cast<std::size_t>(words); ++w) {
-      std::uint64_t in[6];
-      std::uint64_t zz = 0;
-      for (std::size_t i = 0; i < 6; ++i) {
-        in[i] = game.hits[i]->word[w];
-        zz |= game.zz[i]->word[w];
-      }
-      const Classes<std::uint64_t> classes = ClassesOfSix(in);
-      tally.six += std::popcount(classes.six);
-      tally.five += std::popcount(classes.five);
-      tally.fiveZZ += std::popcount(classes.five & zz);
-      tally.four += std::popcount(classes.four);
-      tally.three += std::popcount(classes.three);
-      tally.threeZZ += std::popcount(classes.three & zz);
+// One word of 64 draws at a time, each class of the game or only five and
+// six hits; std::popcount is the processor's instruction where the path has
+// it.
+template <bool kEveryClass>
+[[gnu::always_inline]] inline void CountGameWords(const GameBits& game, int words, Tally& tally) {
+  for (std::size_t w = 0; w < static_cast<std::size_t>(words); ++w) {
+    std::uint64_t in[6];
+    std::uint64_t zz = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+      in[i] = game.hits[i]->word[w];
+      zz |= game.zz[i]->word[w];
     }
+    const Classes<std::uint64_t> classes = ClassesOfSix(in);
+    tally.six += std::popcount(classes.six);
+    tally.five += std::popcount(classes.five);
+    tally.fiveZZ += std::popcount(classes.five & zz);
+    if (!kEveryClass) continue;
+    tally.four += std::popcount(classes.four);
+    tally.three += std::popcount(classes.three);
+    tally.threeZZ += std::popcount(classes.three & zz);
   }
+}
+
+[[gnu::always_inline]] inline void CountWords(std::span<const GameBits> games, int words, Tally& tally) {
+  for (const GameBits& game : games) CountGameWords<true>(game, words, tally);
 }
 
 void CountBaseline(std::span<const GameBits> games, int words, Tally& tally) { CountWords(games, words, tally); }
@@ -81,6 +86,10 @@ KUGELFIX_TARGET_POPCNT void CountPopcnt(std::span<const GameBits> games, int wor
 }
 
 #if defined(__x86_64__)
+KUGELFIX_TARGET_AVX2 void CountFiveAndSix(const GameBits& game, int words, Tally& tally) {
+  CountGameWords<false>(game, words, tally);
+}
+
 // An AVX2 register as a vector of its own: __m256i carries an attribute
 // that a template argument drops.
 typedef long long Avx2Bits __attribute__((vector_size(32)));
@@ -99,16 +108,19 @@ KUGELFIX_TARGET_AVX2 inline GameCount Total(__m256i v) {
          _mm256_extract_epi64(v, 3);
 }
 
-// Four words at a time in AVX2 registers; the classes are counted per byte
-// and summed once per game.
+// Four words at a time in AVX2 registers, the classes counted per byte and
+// summed once per game. Five and six hits are rare: the blocks only note
+// whether a game has any, and such a game is counted for them once more,
+// word by word.
 KUGELFIX_TARGET_AVX2 void CountAvx2(std::span<const GameBits> games, int words, Tally& tally) {
   // A byte gains at most 8 per block of four words, and a game has at most
   // kDrawWords / 4 blocks, so the byte sums of a game stay below 256.
   static_assert(kDrawWords / 4 * 8 < 256);
   const __m256i zero = _mm256_setzero_si256();
-  __m256i sums[6] = {zero, zero, zero, zero, zero, zero};
+  __m256i sums[3] = {zero, zero, zero};
   for (const GameBits& game : games) {
-    __m256i bytes[6] = {zero, zero, zero, zero, zero, zero};
+    __m256i bytes[3] = {zero, zero, zero};
+    Avx2Bits fiveOrSix = zero;
     for (std::size_t w = 0; w < static_cast<std::size_t>(words); w += 4) {
       Avx2Bits in[6];
       Avx2Bits zz = zero;
@@ -117,21 +129,17 @@ KUGELFIX_TARGET_AVX2 void CountAvx2(std::span<const GameBits> games, int words, 
         zz |= _mm256_load_si256(reinterpret_cast<const __m256i*>(&game.zz[i]->word[w]));
       }
       const Classes<Avx2Bits> classes = ClassesOfSix(in);
-      bytes[0] = _mm256_add_epi8(bytes[0], ByteCounts(classes.six));
-      bytes[1] = _mm256_add_epi8(bytes[1], ByteCounts(classes.five));
-      bytes[2] = _mm256_add_epi8(bytes[2], ByteCounts(classes.five & zz));
-      bytes[3] = _mm256_add_epi8(bytes[3], ByteCounts(classes.four));
-      bytes[4] = _mm256_add_epi8(bytes[4], ByteCounts(classes.three));
-      bytes[5] = _mm256_add_epi8(bytes[5], ByteCounts(classes.three & zz));
+      fiveOrSix |= classes.six | classes.five;
+      bytes[0] = _mm256_add_epi8(bytes[0], ByteCounts(classes.four));
+      bytes[1] = _mm256_add_epi8(bytes[1], ByteCounts(classes.three));
+      bytes[2] = _mm256_add_epi8(bytes[2], ByteCounts(classes.three & zz));
     }
-    for (std::size_t c = 0; c < 6; ++c) sums[c] = _mm256_add_epi64(sums[c], _mm256_sad_epu8(bytes[c], zero));
+    for (std::size_t c = 0; c < 3; ++c) sums[c] = _mm256_add_epi64(sums[c], _mm256_sad_epu8(bytes[c], zero));
+    if (!_mm256_testz_si256(fiveOrSix, fiveOrSix)) CountFiveAndSix(game, words, tally);
   }
-  tally.six += Total(sums[0]);
-  tally.five += Total(sums[1]);
-  tally.fiveZZ += Total(sums[2]);
-  tally.four += Total(sums[3]);
-  tally.three += Total(sums[4]);
-  tally.threeZZ += Total(sums[5]);
+  tally.four += Total(sums[0]);
+  tally.three += Total(sums[1]);
+  tally.threeZZ += Total(sums[2]);
 }
 #endif
 
