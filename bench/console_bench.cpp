@@ -89,7 +89,7 @@ BENCHMARK(BM_PollSystemCall);
 void BM_KeyWaitingNoKey(benchmark::State& state) {
   Pty pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), true);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
   for (auto _ : state) benchmark::DoNotOptimize(terminal.KeyWaiting());
 }
 BENCHMARK(BM_KeyWaitingNoKey);
@@ -98,7 +98,7 @@ BENCHMARK(BM_KeyWaitingNoKey);
 void BM_KeyPressedNoKey(benchmark::State& state) {
   Pty pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), true);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
   Console console(terminal);
   DrawFrame(console);
   console.Present();
@@ -109,7 +109,7 @@ BENCHMARK(BM_KeyPressedNoKey);
 void BM_PresentOneChangedCell(benchmark::State& state) {
   Pty pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), true);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
   Console console(terminal);
   DrawFrame(console);
   console.Present();
@@ -128,7 +128,7 @@ BENCHMARK(BM_PresentOneChangedCell);
 void BM_PresentFullRedraw(benchmark::State& state) {
   Pty pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), true);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
   Console console(terminal);
   DrawFrame(console);
   console.Present();

@@ -13,11 +13,39 @@ std::string ArchiveLine(const DrawValues& draw) {
   return line + RightAligned(draw.zz, 2) + "*\r\n";
 }
 
-void AppendDraw(DrawArchive& archive, int slot, std::string_view fileName, DrawValues draw) {
+namespace {
+
+// The draw sorted, every value checked: Z1..Z6 1..49, ZZ 0..49 (0 only on Saturday).
+DrawValues Checked(DrawValues draw, const char* place) {
   SortSixNumbers(draw);
+  for (int field = 0; field <= kZZ; ++field) CheckRange(draw.at(field), field == kZZ ? 0 : 1, kNumbers, place);
+  return draw;
+}
+
+void StoreDraw(DrawArchive& archive, int slot, const DrawValues& draw) {
+  for (int field = 0; field <= kZZ; ++field) archive.at(field, slot) = static_cast<std::uint8_t>(draw.at(field));
+}
+
+}  // namespace
+
+void AppendDraw(DrawArchive& archive, int slot, std::string_view fileName, const DrawValues& draw) {
+  const DrawValues sorted = Checked(draw, "AppendDraw");
+  StoreDraw(archive, slot, sorted);
+  AppendTextLine(fileName, ArchiveLine(sorted));
+}
+
+int RollDraws(DrawArchive& archive, int drawCount, int dropped, std::string_view fileName, const DrawValues& draw) {
+  CheckRange(dropped, 1, drawCount, "RollDraws");
+  const DrawValues sorted = Checked(draw, "RollDraws");
+  const int newCount = drawCount - dropped + 1;
+  // The file first: should its rewrite fail, the archive in memory is still the file's.
+  std::string file;
+  for (int slot = dropped + 1; slot <= drawCount; ++slot) file += ArchiveLine(ArchivedDraw(archive, slot));
+  ReplaceFile(fileName, file + ArchiveLine(sorted));
   for (int field = 0; field <= kZZ; ++field) {
-    const int number = CheckRange(draw.at(field), 1, kNumbers, "AppendDraw");
-    archive.at(field, slot) = static_cast<std::uint8_t>(number);
+    for (int slot = 1; slot < newCount; ++slot) archive.at(field, slot) = archive.at(field, slot + dropped);
+    for (int slot = newCount; slot <= drawCount; ++slot) archive.at(field, slot) = 0;
   }
-  AppendTextLine(fileName, ArchiveLine(draw));
+  StoreDraw(archive, newCount, sorted);
+  return newCount;
 }

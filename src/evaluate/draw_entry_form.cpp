@@ -1,6 +1,7 @@
 #include "evaluate/draw_entry_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "archive/append_draw.h"
 #include "program.h"
@@ -14,7 +15,7 @@ constexpr Cp437Text kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zah
 
 }  // namespace
 
-void DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
+bool DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
                    DrawValues& target) {
   const auto entered = [&target](int field, int number) {
     const auto before = target.numbers.begin() + std::min(field, kZZ);
@@ -23,22 +24,23 @@ void DrawEntryForm(Program& program, int column, int row, int labelColour, int n
   for (int field = 0; field <= kZZ; ++field) {
     const int fieldRow = row + field;
     const auto preset = static_cast<std::int16_t>(defaults.at(field));
-    std::int16_t number = 0;
+    // The Saturday draw has had no additional number since 2013: its Z.Zahl takes 0 for "none", typed or
+    // as the default. Elsewhere a default 0 is no number and is not offered: the number must be typed.
+    const bool withoutZZ = field == kZZ && program.drawDay.IsSaturday();
+    const auto low = static_cast<std::int16_t>(withoutZZ ? 0 : 1);
+    std::optional<std::int16_t> number;
     do {
       WriteAt(program.screen, column, fieldRow, labelColour, kLabels[field]);
-      // NumberField takes its default unchecked on Return but gives nothing for a default 0, as for Esc;
-      // only the ZZ 0 of an archived Saturday draw is offered, and taken as that draw. Nothing reads as 0.
-      const bool offered = preset != 0 || (field == kZZ && defaults.HoldsSixNumbers());
-      number =
-          (offered ? NumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49, preset)
-                   : SearchNumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, 1, 49))
-              .value_or(0);
-    } while (number != 0 && entered(field, number));
-    if (number == 0) {
+      number = preset != 0 || withoutZZ
+                   ? NumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, low, 49, preset)
+                   : SearchNumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, low, 49);
+    } while (number && entered(field, *number));
+    if (!number) {
       for (int later = field; later <= kZZ; ++later) target.at(later) = 0;
-      return;
+      return false;
     }
-    target.at(field) = number;
+    target.at(field) = *number;
   }
   SortSixNumbers(target);
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/append_draw.h"
+#include "archive/draw_files.h"
 #include "evaluate/draw_entry_form.h"
 #include "evaluate/evaluation_kind_menu.h"
 #include "platform/cp437.h"
@@ -27,19 +28,31 @@ constexpr DrawTexts kWednesdayA{" Bitte geben Sie die Mittwochs Zahlen der Ziehu
 constexpr DrawTexts kWednesdayB{" Bitte geben Sie die Mittwochs Zahlen der Ziehung B ein ", " Esc = Ende ",
                                 " Möchten Sie die Mittwochs Zahlen der Ziehung B speichern ? "};
 
-// The draw as the next draw of the day, in memory and in the archive file;
-// a full archive keeps it out and says so.
+constexpr Utf8Text kRolledSaturday{" Archiv voll: älteste Ziehung gelöscht, die neue angehängt "};
+constexpr Utf8Text kRolledWednesday{" Archiv voll: älteste Ziehungen A und B gelöscht, die neue angehängt "};
+
+// The draw as the next draw of the day, in memory and in the archive file. A
+// full archive makes room first: the oldest draw, on Wednesday the oldest A/B
+// pair, is dropped from the archive and the file, and the info lines say so.
+// The frequency table is counted anew then, so that it holds no dropped draw.
 void SaveDraw(Program& program, const DrawValues& draw) {
-  if (program.drawCount >= kMaxDraws) {
-    ShowInfoLines(program.screen, program.screen.colours.infoText,
-                  Cp437(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "),
-                  " Taste = Weiter ");
-    ReadKeyCode(program.screen);
+  const bool saturday = program.drawDay.IsSaturday();
+  std::uint16_t& dayCount = saturday ? program.saturdayDrawCount : program.wednesdayDrawCount;
+  if (program.drawCount < kMaxDraws) {
+    ++program.drawCount;
+    ++dayCount;
+    AppendDraw(program.archive, program.drawCount, program.drawDay.drawFile, draw);
     return;
   }
-  ++program.drawCount;
-  ++(program.drawDay.IsSaturday() ? program.saturdayDrawCount : program.wednesdayDrawCount);
-  AppendDraw(program.archive, program.drawCount, program.drawDay.drawFile, draw);
+  const int dropped = saturday ? 1 : 2;
+  program.drawCount =
+      static_cast<std::uint16_t>(RollDraws(program.archive, program.drawCount, dropped, program.drawDay.drawFile, draw));
+  dayCount = program.drawCount;  // the file now holds exactly these lines
+  program.frequencies = CountFrequencies(program.archive, 1, program.drawCount);
+  ShowInfoLines(program.screen, program.screen.colours.infoText,
+                Cp437(saturday ? kRolledSaturday : kRolledWednesday),
+                " Taste = Weiter ");
+  ReadKeyCode(program.screen);
 }
 
 // One draw's screen: the entry, and the save question when the draw differs
@@ -51,11 +64,9 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, title);
   ShowInfoLines(program.screen, colours.infoText, texts.entry, texts.entryEnd);
-  DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target);
-  // The archived draw accepted as it stands, also a Saturday one without ZZ. Otherwise a 0 is a
-  // cancelled entry, also where the defaults of an empty archive are zeros.
-  if (target == defaults && defaults.HoldsSixNumbers()) return true;
-  if (!target.HoldsSixNumbers() || target.zz == 0) return false;
+  if (!DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target)) return false;
+  // The archived draw accepted as it stands, also a Saturday one without ZZ.
+  if (target == defaults) return true;
   ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
   program.lastKey = ReadKeyCode(program.screen);
   if (program.lastKey == kEscKey) return false;

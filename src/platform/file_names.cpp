@@ -1,33 +1,12 @@
 #include "platform/file_names.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include "platform/cp437.h"
 
 namespace {
 
-bool IsLatin1(std::string_view codeset) {
-  std::string plain;
-  for (char c : codeset) {
-    if (c != '-' && c != '_') plain += c;
-  }
-  return Cp437Upper(plain) == "ISO88591";
-}
+bool IsLatin1(std::string_view codeset) { return SameCodeset(codeset, "ISO-8859-1"); }
 
 }  // namespace
-
-std::string_view LocaleCodeset() {
-  static const std::string codeset = [] {
-    // A locale object of its own, so that the program's C locale stays as it is.
-    const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) return std::string("UTF-8");
-    std::string name = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return name;
-  }();
-  return codeset;
-}
 
 std::optional<std::string> NameToCp437(std::string_view systemName, std::string_view codeset) {
   const bool latin1 = IsLatin1(codeset);

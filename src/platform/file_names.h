@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-// The character encoding of the user's locale (LC_ALL, LC_CTYPE, LANG), as
-// the C library names it ("UTF-8", "ISO-8859-1", ...).
-std::string_view LocaleCodeset();
+#include "platform/locale_codeset.h"
 
 // The name in CP437, decoded from the codeset (ISO-8859-1 byte by byte, any
 // other as UTF-8: the C locale's ASCII is a part of it); nothing when a

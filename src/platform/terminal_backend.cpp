@@ -11,6 +11,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/locale_codeset.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_signals.h"
 
@@ -20,23 +21,22 @@ namespace {
 // at the keys already decoded.
 constexpr std::int64_t kLookIntervalMs = 2;
 
-bool LocaleIsUtf8() {
-  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') continue;
-    std::string lower(value);
-    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+// Whether the screen draws on row 25, which then needs a terminal of 25 rows.
+// Blanks only show the background the screen was cleared with.
+bool DrawsOnLastRow(const ScreenBuffer& screen) {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const std::uint8_t ch = screen.at(column, kScreenRows).ch;
+    if (ch != ' ' && ch != 0 && ch != 255) return true;
   }
   return false;
 }
 
 }  // namespace
 
-TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, LocaleIsUtf8()) {}
+TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, LocaleCodeset()) {}
 
-TerminalBackend::TerminalBackend(int inputFd, int outputFd, bool utf8)
-    : inputFd_(inputFd), outputFd_(outputFd), screen_(utf8) {
+TerminalBackend::TerminalBackend(int inputFd, int outputFd, std::string_view codeset)
+    : inputFd_(inputFd), outputFd_(outputFd), screen_(codeset) {
   int wake[2];
   if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = wake[0];
@@ -83,7 +83,7 @@ void TerminalBackend::MeasureSize() {
   winsize size{};
   const bool known = ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
   columns_ = known ? size.ws_col : kScreenColumns;
-  tooSmall_ = known && (size.ws_col < kScreenColumns || size.ws_row < kScreenRows);
+  rows_ = known ? size.ws_row : kScreenRows;
 }
 
 void TerminalBackend::Present(const ScreenBuffer& screen) {
@@ -96,11 +96,13 @@ void TerminalBackend::Present(const ScreenBuffer& screen) {
 void TerminalBackend::Show() {
   if (!presented_) return;
   out_.clear();
-  if (!tooSmall_) {
-    screen_.Render(latest_, out_);
-  } else if (!sizeRequestShown_) {
-    screen_.RenderSizeRequest(columns_, out_);
-    sizeRequestShown_ = true;
+  const int needed = DrawsOnLastRow(latest_) ? kScreenRows : kScreenRows - 1;
+  if (columns_ >= kScreenColumns && rows_ >= needed) {
+    screen_.Render(latest_, std::min(rows_, kScreenRows), out_);
+    sizeRequestRows_ = 0;
+  } else if (sizeRequestRows_ != needed) {
+    screen_.RenderSizeRequest(columns_, needed, out_);
+    sizeRequestRows_ = needed;
   }
   Send(out_);
 }
@@ -112,7 +114,7 @@ void TerminalBackend::HandleSignalEvents() {
   if (events.resumed) EnterRawMode();
   MeasureSize();
   screen_.Invalidate();
-  sizeRequestShown_ = false;
+  sizeRequestRows_ = 0;
   Show();
 }
 

@@ -1,8 +1,9 @@
 // The console on a real terminal: raw mode with our own escape sequences, the
 // 80x25 screen drawn at the top left of the normal screen (what is left on it
 // at the end stays visible), only changed cells sent, keys decoded from what
-// the terminal sends. The terminal is handed back on every way out: Restore(),
-// the destructor, and the fatal signals.
+// the terminal sends. A terminal of 24 rows shows rows 1..24 while nothing is
+// drawn on row 25, which is the line the program's last message goes to. The terminal is handed back on every way out:
+// Restore(), the destructor, and the fatal signals.
 #pragma once
 
 #include <termios.h>
@@ -18,12 +19,12 @@
 
 class TerminalBackend final : public Backend {
  public:
-  // The terminal on standard input and output; UTF-8 when the locale says so.
+  // The terminal on standard input and output, in the locale's codeset.
   TerminalBackend();
-  // Keys from inputFd, output to outputFd (tests and benchmarks pass pipes or
-  // a pty). An input that is no terminal is read as it is, without modes, and
-  // an output without a size counts as 80x25.
-  TerminalBackend(int inputFd, int outputFd, bool utf8);
+  // Keys from inputFd, output to outputFd in the codeset (tests and
+  // benchmarks pass pipes or a pty). An input that is no terminal is read as
+  // it is, without modes, and an output without a size counts as 80x25.
+  TerminalBackend(int inputFd, int outputFd, std::string_view codeset);
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
@@ -62,9 +63,9 @@ class TerminalBackend final : public Backend {
   bool signalsHeld_ = false;
   bool restored_ = false;
   bool inputEnded_ = false;
-  bool tooSmall_ = false;
   int columns_ = kScreenColumns;
-  bool sizeRequestShown_ = false;
+  int rows_ = kScreenRows;
+  int sizeRequestRows_ = 0;  // the rows the request on the terminal asks for; 0 while none is shown
   bool presented_ = false;
   ScreenBuffer latest_{};  // the last screen presented, for repaints while keys are awaited
   TerminalScreen screen_;

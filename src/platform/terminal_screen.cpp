@@ -1,8 +1,12 @@
 #include "platform/terminal_screen.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "platform/cp437.h"
+#include "platform/locale_codeset.h"
 
 namespace {
 
@@ -10,8 +14,8 @@ namespace {
 // red, magenta, brown, grey); DOS 8..15 are the bright ANSI colours.
 constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// ASCII look-alikes of CP437 for a terminal without UTF-8: the glyphs 0..31,
-// then 128..255.
+// ASCII look-alikes of CP437 for the characters a terminal's codeset lacks:
+// the glyphs 0..31, then 128..255.
 constexpr std::string_view kAsciiLow = " oo*****#o#mfdd*><|!PS-|^v><L-^v";
 constexpr std::string_view kAsciiHigh =
     "CueaaaaceeeiiiAA"
@@ -24,8 +28,14 @@ constexpr std::string_view kAsciiHigh =
     "=+><()/~o..vn2# ";
 static_assert(kAsciiLow.size() == 32 && kAsciiHigh.size() == 128);
 
-constexpr std::string_view kSizeRequestUtf8 = "Bitte das Terminal auf mindestens 80x25 Zeichen vergrößern";
-constexpr std::string_view kSizeRequestAscii = "Bitte das Terminal auf mindestens 80x25 Zeichen vergroessern";
+// The request to enlarge the terminal, in CP437, around its number of rows;
+// spelt without umlauts where the codeset has none.
+constexpr std::string_view kSizeRequest = "Bitte das Terminal auf mindestens 80x";
+constexpr std::string_view kSizeRequestEnd =
+    " Zeichen vergr\x94\xe1"
+    "ern";
+constexpr std::string_view kSizeRequestEndAscii = " Zeichen vergroessern";
+constexpr std::string_view kUmlauts = "\x84\x94\x81\x8e\x99\x9a\xe1";  // ä ö ü Ä Ö Ü ß
 
 // Plain colours, no line wrap (a glyph in column 80 never scrolls), cursor
 // off, cursor home, terminal cleared.
@@ -44,30 +54,63 @@ void AppendCursorPosition(int column, int row, std::string& out) {
   out += 'H';
 }
 
-}  // namespace
-
-void TerminalScreen::AppendGlyph(std::uint8_t ch, std::string& out) const {
-  if (utf8_)
-    out += Cp437ToUtf8(ch);
-  else if (ch < 32)
-    out += kAsciiLow[ch];
-  else if (ch == 127)
-    out += '^';
-  else if (ch > 127)
-    out += kAsciiHigh[ch - 128u];
-  else
-    out += static_cast<char>(ch);
+char AsciiLookAlike(std::uint8_t ch) {
+  if (ch < 32) return kAsciiLow[ch];
+  if (ch == 127) return '^';
+  if (ch > 127) return kAsciiHigh[ch - 128u];
+  return static_cast<char>(ch);
 }
 
-void TerminalScreen::Render(const ScreenBuffer& screen, std::string& out) {
-  const bool everyCell = !valid_;
+// The CP437 byte as one byte of the codeset, when the codeset has its
+// character as a glyph (no control byte stands for it).
+std::optional<char> InCodeset(iconv_t convert, std::uint8_t ch) {
+  std::string_view utf8 = Cp437ToUtf8(ch);
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t inLeft = utf8.size();
+  char converted[8];
+  char* outAt = converted;
+  std::size_t outLeft = sizeof converted;
+  iconv(convert, nullptr, nullptr, nullptr, nullptr);  // a fresh shift state for each character
+  if (iconv(convert, &in, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return {};
+  if (iconv(convert, nullptr, nullptr, &outAt, &outLeft) == static_cast<std::size_t>(-1)) return {};
+  const auto byte = static_cast<unsigned char>(converted[0]);
+  if (outAt - converted != 1 || byte < 0x20 || byte == 0x7F) return {};  // wider than a cell, or a control
+  return converted[0];
+}
+
+}  // namespace
+
+TerminalScreen::TerminalScreen(std::string_view codeset) {
+  if (SameCodeset(codeset, "UTF-8")) {
+    for (int ch = 0; ch < 256; ++ch) glyphs_[ch] = Cp437ToUtf8(static_cast<std::uint8_t>(ch));
+    umlauts_ = true;
+    return;
+  }
+  const iconv_t convert = iconv_open(std::string(codeset).c_str(), "UTF-8");
+  const bool known = convert != reinterpret_cast<iconv_t>(-1);
+  std::array<bool, 256> own{};
+  for (int ch = 0; ch < 256; ++ch) {
+    const auto byte = static_cast<std::uint8_t>(ch);
+    const std::optional<char> inCodeset = known ? InCodeset(convert, byte) : std::nullopt;
+    own[byte] = inCodeset.has_value();
+    glyphs_[byte] = inCodeset.value_or(AsciiLookAlike(byte));
+  }
+  if (known) iconv_close(convert);
+  umlauts_ = std::ranges::all_of(kUmlauts, [&](char c) { return own[static_cast<std::uint8_t>(c)]; });
+}
+
+void TerminalScreen::AppendGlyph(std::uint8_t ch, std::string& out) const { out += glyphs_[ch]; }
+
+void TerminalScreen::Render(const ScreenBuffer& screen, int rows, std::string& out) {
+  const bool everyCell = !valid_ || rows != rows_;
+  rows_ = rows;
   if (everyCell) {
     out += kClearTerminal;
     column_ = row_ = 1;
     foreground_ = background_ = blink_ = -1;
     cursorShown_ = 0;
   }
-  for (int row = 1; row <= kScreenRows; ++row) {
+  for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.at(column, row);
       if (!everyCell && cell == shown_.at(column, row)) continue;
@@ -79,20 +122,20 @@ void TerminalScreen::Render(const ScreenBuffer& screen, std::string& out) {
     }
   }
   if (screen.cursorVisible) {
-    MoveTo(std::clamp(screen.cursorColumn, 1, kScreenColumns), std::clamp(screen.cursorRow, 1, kScreenRows), out);
+    MoveTo(std::clamp(screen.cursorColumn, 1, kScreenColumns), std::clamp(screen.cursorRow, 1, rows), out);
   }
   SetCursorShown(screen.cursorVisible, out);
   shown_ = screen;
   valid_ = true;
 }
 
-void TerminalScreen::RenderSizeRequest(int columns, std::string& out) {
+void TerminalScreen::RenderSizeRequest(int columns, int rows, std::string& out) {
   out += kClearTerminal;
-  const std::string_view request = utf8_ ? kSizeRequestUtf8 : kSizeRequestAscii;
-  int shown = 0;
-  for (char c : request) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && shown++ == columns) break;  // counts characters, not bytes
-    out += c;
+  std::string request(kSizeRequest);
+  AppendNumber(rows, request);
+  request += umlauts_ ? kSizeRequestEnd : kSizeRequestEndAscii;
+  for (std::size_t i = 0; i < request.size() && i < static_cast<std::size_t>(columns); ++i) {
+    AppendGlyph(static_cast<std::uint8_t>(request[i]), out);
   }
   Invalidate();
 }
@@ -139,6 +182,11 @@ void TerminalScreen::SetCursorShown(bool shown, std::string& out) {
 
 std::string TerminalHandBack(int column, int row) {
   std::string out = "\x1b[0m\x1b[?7h\x1b[?25h";
-  AppendCursorPosition(column, row, out);
+  if (row < kScreenRows) {
+    AppendCursorPosition(column, row, out);
+  } else {
+    AppendCursorPosition(column, kScreenRows - 1, out);
+    out += '\n';  // down a row, scrolling only a terminal of 24 rows
+  }
   return out;
 }

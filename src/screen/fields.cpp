@@ -107,7 +107,8 @@ std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int
   if (key == kReturnKey) {
     WriteAt(screen, column, row, markerColour, " > ");
     WriteAt(screen, column + 3, row, digitColour, shownDefault);
-    if (defaultValue == 0) return std::nullopt;  // a default 0 taken counts as Esc
+    // A default 0 taken counts as Esc, unless 0 is a value of the field's range.
+    if (defaultValue == 0 && low > 0) return std::nullopt;
     return defaultValue;
   }
   return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, key);

@@ -31,7 +31,7 @@ std::optional<std::string> TextField(Screen& screen, int column, int row, int co
 // colour; Return takes a typed value within low..high and marks it " >"; an
 // empty entry or a value outside the range is dropped silently and typing
 // starts again. Esc gives nothing, and so does a default of 0 taken with
-// Return.
+// Return, unless low is 0 (a range where 0 is a value of its own).
 std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int width, int markerColour,
                                         int digitColour, std::int16_t low, std::int16_t high,
                                         std::int16_t defaultValue);

@@ -1,6 +1,7 @@
-# Helpers of the end-to-end tests: the real binary in a tmux pane of 80x25,
-# working in a temporary copy of the data directory. A test script sources
-# this file with its own arguments: the binary and the data directory.
+# Helpers of the end-to-end tests: the real binary in a tmux pane of 80x25
+# (80xROWS where the caller sets ROWS), working in a temporary copy of the
+# data directory. A test script sources this file with its own arguments: the
+# binary and the data directory.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -19,7 +20,9 @@ PANE=kugelfix
 TIMEOUT=${E2E_TIMEOUT:-15}  # seconds to wait for anything to appear
 
 # The pane stays when its program ends, keeping the screen as it was left.
-printf '%s\n' 'set -g remain-on-exit on' 'set -g remain-on-exit-format ""' >"$ROOT/tmux.conf"
+# The server stays when its last session is killed, so that a test starting
+# the next one never meets a server on its way out.
+printf '%s\n' 'set -g remain-on-exit on' 'set -g remain-on-exit-format ""' 'set -s exit-empty off' >"$ROOT/tmux.conf"
 
 tmx() { tmux -L "$SOCKET" -f "$ROOT/tmux.conf" "$@"; }
 
@@ -42,7 +45,7 @@ fail() {
 }
 
 # Runs a shell command line in the pane, in the working copy.
-start() { tmx new-session -d -s "$PANE" -x 80 -y 25 -c "$WORK" "$1"; }
+start() { tmx new-session -d -s "$PANE" -x 80 -y "${ROWS:-25}" -c "$WORK" "$1"; }
 # Runs the program in the pane, with the given arguments; its exit code is
 # written to a file (what tmux reports of a dead pane is not reliable).
 start_kugelfix() { start "$(printf '%q ' "$KUGELFIX" "$@"); echo \$? >$(printf '%q' "$ROOT/status")"; }

@@ -1,7 +1,7 @@
 # The program driven through a real terminal: Alt and function keys, which a
 # menu refuses (Alt+x is no Esc); the draw list with the cursor and paging keys
 # as the terminal sends them, Ctrl-Z to the shell and back with fg, a terminal
-# shrunk below 80x25 and grown again; the list keeps its place throughout.
+# shrunk below 80x24 and grown again; the list keeps its place throughout.
 source "$(dirname "$0")/lib.sh" "$@"
 
 draws=$(wc -l <"$WORK/szahlen.dat")
@@ -80,7 +80,7 @@ keys Down
 wait_current 22
 
 tmx resize-window -t "$PANE" -x 70 -y 20
-wait_for "Bitte das Terminal auf mindestens 80x25 Zeichen vergrößern"
+wait_for "Bitte das Terminal auf mindestens 80x24 Zeichen vergrößern"  # the list leaves row 25 free
 tmx resize-window -t "$PANE" -x 80 -y 25
 wait_for " Gezogene Zahlen auflisten "
 wait_current 22

@@ -1,8 +1,11 @@
 // Today's draw entry on the scripted console: the form, the save questions of
-// both draw days, the appended archive lines and the evaluation-kind menu.
+// both draw days, the appended archive lines, the roll of a full archive and
+// the evaluation-kind menu.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "archive/draw_files.h"
 #include "evaluate/evaluate_lotto.h"
 #include "platform/cp437.h"
+#include "platform/runtime_error.h"
+#include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -271,18 +276,161 @@ TEST_F(DrawEntry, WithoutArchivedDrawsEveryNumberMustBeTyped) {
   EXPECT_EQ(program.drawCount, 1);
 }
 
-TEST_F(DrawEntry, FullArchiveSavesNothingAndSaysSo) {
-  OpenDay(true, std::vector<Values>(3000, kLatestSaturday));
-  const std::string before = directory.ReadFile("szahlen.dat");
+// Since 2013 the Saturday draw has no additional number: its Z.Zahl takes 0,
+// typed or as the default, and the draw is saved with ZZ 0; Esc still cancels.
+TEST_F(DrawEntry, SaturdayZZ0IsADrawWithoutAdditionalNumber) {
+  constexpr Values kWithoutZZ{4, 9, 17, 23, 38, 41, 0};
+  constexpr Values kTodayWithoutZZ{3, 11, 19, 27, 30, 45, 0};
+  const struct {
+    const char* name;
+    std::vector<Values> archive;
+    std::string keys;
+    bool asked;  // the save question comes, and S saves
+  } cases[] = {
+      {"0 typed for a draw whose ZZ is 12", {kLatestSaturday}, Typed(kTodayWithoutZZ), true},
+      {"the default 0 taken after six new numbers", {kWithoutZZ}, Typed({3, 11, 19, 27, 30, 45}) + kReturn, true},
+      {"the default 0 of an empty archive", {}, Typed({3, 11, 19, 27, 30, 45}) + kReturn, true},
+      {"0 typed after the archived numbers", {kWithoutZZ}, ReturnTimes(6) + Typed({0}), false},
+      {"the archived draw typed again", {kWithoutZZ}, Typed(kWithoutZZ), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDay(true, c.archive);
+    const std::string before = directory.ReadFile("szahlen.dat");
+    const Values entered = c.asked ? kTodayWithoutZZ : kWithoutZZ;
+    EXPECT_TRUE(Run(c.keys));
+    EXPECT_EQ(Entered(program.todaysDraw.a), entered);
+    EXPECT_EQ(KindMenuShown(), !c.asked);
+    if (!c.asked) {
+      EXPECT_EQ(directory.ReadFile("szahlen.dat"), before);
+      continue;
+    }
+    EXPECT_EQ(TextAt(31, 16, 17), " Z.Zahl      > 0 ");
+    EXPECT_EQ(InfoLine(22), Centred(Cp437(" Möchten Sie die Zahlen als Samstags Zahlen speichern ")));
+    OpenDay(true, c.archive);
+    EXPECT_TRUE(Run(c.keys + "S"));
+    EXPECT_TRUE(KindMenuShown());
+    EXPECT_EQ(directory.ReadFile("szahlen.dat"), before + "* 31119273045 0*\r\n");
+    const int slot = static_cast<int>(c.archive.size()) + 1;
+    EXPECT_EQ(program.drawCount, slot);
+    EXPECT_EQ(Entered(ArchivedDraw(program.archive, slot)), kTodayWithoutZZ);
+  }
+
+  OpenDay(true, {kWithoutZZ});
+  program.lastKey = ' ';
+  EXPECT_FALSE(Run(Typed({3, 11, 19, 27, 30, 45}) + kEsc));  // Esc in the Z.Zahl is no 0
+  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kWithoutZZ));
+}
+
+TEST_F(DrawEntry, WednesdayZZIsOneTo49) {
+  OpenDay(false, {kWednesdayA, kWednesdayB});
+  EXPECT_TRUE(Run(Typed({3, 11, 19, 27, 30, 45, 0})));
+  EXPECT_EQ(TextAt(43, 16, 5), "=>   ");  // 0 is refused, the field waits
+  OpenDay(false, {kWednesdayA, kWednesdayB});
+  EXPECT_TRUE(Run(Typed({3, 11, 19, 27, 30, 45, 0, 8}) + "S"));
+  EXPECT_EQ(Entered(program.todaysDraw.a), kToday);
+  EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kWednesdayA) + Line(kWednesdayB) + Line(kToday));
+}
+
+// A full archive of 3000 draws takes the new draw in place of the oldest (on
+// Wednesday of the oldest A/B pair): in the file, the archive, the frequency
+// table and the counts on row 4.
+TEST_F(DrawEntry, FullArchiveDropsTheOldestForTheNewDraw) {
+  constexpr Values kOldest{1, 2, 5, 6, 7, 10, 13};
+  std::vector<Values> saturdays(3000, kLatestSaturday);
+  saturdays[0] = kOldest;
+  OpenDay(true, saturdays);
   EXPECT_TRUE(Run(Typed(kToday) + "S"));
-  EXPECT_EQ(InfoLine(22), Centred(" Das Archiv ist voll (3000 Ziehungen), die Zahlen werden nicht gespeichert "));
+  EXPECT_EQ(InfoLine(22), Centred(Cp437(" Archiv voll: älteste Ziehung gelöscht, die neue angehängt ")));
   EXPECT_EQ(InfoLine(23), Centred(" Taste = Weiter "));
-  OpenDay(true, std::vector<Values>(3000, kLatestSaturday));
+  OpenDay(true, saturdays);
   EXPECT_TRUE(Run(Typed(kToday) + "S "));
   EXPECT_TRUE(KindMenuShown());
+  EXPECT_EQ(TextAt(3, 4, 5), " 3000");
   EXPECT_EQ(program.drawCount, 3000);
   EXPECT_EQ(program.saturdayDrawCount, 3000);
-  EXPECT_EQ(directory.ReadFile("szahlen.dat"), before);
+  std::string expected;
+  for (int k = 1; k < 3000; ++k) expected += Line(kLatestSaturday);
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), expected + Line(kToday));
+  EXPECT_EQ(Entered(ArchivedDraw(program.archive, 1)), kLatestSaturday);
+  EXPECT_EQ(Entered(ArchivedDraw(program.archive, 3000)), kToday);
+  // Counted in number order: the oldest draw's numbers are gone, today's are in.
+  EXPECT_EQ(program.frequencies.at(1).count, 0);
+  EXPECT_EQ(program.frequencies.at(13).count, 0);
+  EXPECT_EQ(program.frequencies.at(4).count, 2999);
+  EXPECT_EQ(program.frequencies.at(3).count, 1);
+  EXPECT_EQ(program.frequencies.at(3).number, 3);
+  EXPECT_TRUE(Run(ReturnTimes(7)));  // the new draw is the next default
+  EXPECT_EQ(Entered(program.todaysDraw.a), kToday);
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), expected + Line(kToday));
+
+  constexpr Values kNewA{3, 4, 5, 6, 7, 8, 9}, kNewB{10, 11, 12, 13, 14, 15, 16};
+  std::vector<Values> wednesdays;
+  for (int k = 0; k < 1500; ++k) {
+    wednesdays.push_back(k == 0 ? Values{17, 18, 19, 21, 23, 24, 25} : kWednesdayA);
+    wednesdays.push_back(k == 0 ? Values{26, 27, 28, 29, 31, 32, 34} : kWednesdayB);
+  }
+  std::string kept;
+  for (int k = 1; k < 1500; ++k) kept += Line(kWednesdayA) + Line(kWednesdayB);
+  const struct {
+    std::string keys;
+    std::string appended;
+    int count;
+  } cases[] = {
+      {Typed(kNewA) + "S " + Typed(kNewB) + "S", Line(kNewA) + Line(kNewB), 3000},  // A rolls, B follows it
+      {Typed(kNewA) + "x" + Typed(kNewB) + "S ", Line(kNewB), 2999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    OpenDay(false, wednesdays);
+    EXPECT_TRUE(Run(c.keys));
+    EXPECT_TRUE(KindMenuShown());
+    EXPECT_EQ(directory.ReadFile("mzahlen.dat"), kept + c.appended);
+    EXPECT_EQ(program.drawCount, c.count);
+    EXPECT_EQ(program.wednesdayDrawCount, c.count);
+    EXPECT_EQ(TextAt(73, 4, 5), " " + std::to_string(c.count));
+    EXPECT_EQ(program.frequencies.at(17).count, 0);
+    EXPECT_EQ(program.frequencies.at(26).count, 0);
+    EXPECT_EQ(program.frequencies.at(2).count, 1499);
+  }
+  OpenDay(false, wednesdays);
+  EXPECT_TRUE(Run(Typed(kNewA) + "S"));
+  EXPECT_EQ(InfoLine(22), Centred(Cp437(" Archiv voll: älteste Ziehungen A und B gelöscht, die neue angehängt ")));
+}
+
+// The full archive is rewritten whole or not at all: a file that may not be
+// written, or a disk that fills up during the rewrite, ends the program with
+// the file error and leaves the old file and the archive in memory as they were.
+TEST_F(DrawEntry, FailedRewriteOfAFullArchiveLeavesTheOldFile) {
+  const std::vector<Values> draws(3000, kLatestSaturday);
+  const struct {
+    const char* name;
+    bool readOnly;
+    rlim_t room;
+    int code;
+  } cases[] = {{"read-only file", true, RLIM_INFINITY, kAccessDenied}, {"disk full", false, 1000, kWriteFault}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenDay(true, draws);
+    const std::string before = directory.ReadFile("szahlen.dat");
+    if (c.readOnly) std::filesystem::permissions("szahlen.dat", std::filesystem::perms(0444));
+    int code = 0;
+    {
+      const FileSizeLimit limit(c.room);
+      try {
+        Run(Typed(kToday) + "S");
+      } catch (const RuntimeError& error) {
+        code = error.code;
+      }
+    }
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(directory.ReadFile("szahlen.dat"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(program.drawCount, 3000);
+    EXPECT_EQ(Entered(ArchivedDraw(program.archive, 3000)), kLatestSaturday);
+    std::filesystem::permissions("szahlen.dat", std::filesystem::perms(0644));
+  }
 }
 
 TEST_F(DrawEntry, KindMenuSetsTheDirectoryOfTheChosenKind) {

@@ -184,7 +184,7 @@ class TerminalInputTest : public testing::Test {
     ASSERT_EQ(pipe(keys_), 0);
     output_ = open("/dev/null", O_WRONLY);
     ASSERT_GE(output_, 0);
-    backend_ = std::make_unique<TerminalBackend>(keys_[0], output_, true);
+    backend_ = std::make_unique<TerminalBackend>(keys_[0], output_, "UTF-8");
   }
   void TearDown() override {
     backend_.reset();

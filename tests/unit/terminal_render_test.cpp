@@ -1,7 +1,8 @@
 // What the terminal backend sends, read back through a terminal emulator
-// (libvterm): characters, colours, blink and cursor of every cell, how little a
-// small change sends, the request to enlarge a small terminal, and that the
-// terminal is handed back on Restore, on a fatal signal and on Ctrl-Z.
+// (libvterm): characters in UTF-8, Latin-1 and ASCII, colours, blink and
+// cursor of every cell, how little a small change sends, terminals of 24
+// rows, the request to enlarge a small terminal, and that the terminal is
+// handed back on Restore, on a fatal signal and on Ctrl-Z.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -22,6 +23,7 @@
 
 #include "platform/screen_buffer.h"
 #include "platform/terminal_backend.h"
+#include "platform/terminal_screen.h"
 
 namespace {
 
@@ -115,6 +117,22 @@ ScreenBuffer FramedScreen() {
   return screen;
 }
 
+// What a Latin-1 terminal shows of the bytes: each byte is the character of
+// its value. As UTF-8, for the emulator reads no Latin-1.
+std::string Latin1ToUtf8(std::string_view bytes) {
+  std::string utf8;
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 // The ANSI colour number expected for a DOS colour.
 int AnsiColour(int dos) {
   constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -129,7 +147,7 @@ class TerminalRenderTest : public testing::Test {
     ASSERT_EQ(pipe(input_), 0);
     fcntl(output_[0], F_SETFL, O_NONBLOCK);
     fcntl(output_[1], F_SETPIPE_SZ, 1 << 20);
-    backend_ = std::make_unique<TerminalBackend>(input_[0], output_[1], utf8_);
+    backend_ = std::make_unique<TerminalBackend>(input_[0], output_[1], codeset_);
   }
   void TearDown() override {
     backend_.reset();
@@ -139,11 +157,12 @@ class TerminalRenderTest : public testing::Test {
   std::string Present(const ScreenBuffer& screen) {
     backend_->Present(screen);
     const std::string bytes = Drain(output_[0]);
-    emulator_.Feed(bytes);
+    emulator_.Feed(latin1_ ? Latin1ToUtf8(bytes) : bytes);
     return bytes;
   }
 
-  bool utf8_ = true;
+  std::string codeset_ = "UTF-8";
+  bool latin1_ = false;  // the emulator stands for a Latin-1 terminal
   int output_[2] = {-1, -1};
   int input_[2] = {-1, -1};
   std::unique_ptr<TerminalBackend> backend_;
@@ -320,7 +339,7 @@ TEST_F(TerminalRenderTest, ReadLineEchoesTypedKeysAtTheCursorUntilReturn) {
 
 class AsciiRenderTest : public TerminalRenderTest {
  protected:
-  AsciiRenderTest() { utf8_ = false; }
+  AsciiRenderTest() { codeset_ = "ANSI_X3.4-1968"; }
 };
 
 TEST_F(AsciiRenderTest, ShowsLookAlikesOnlyInAscii) {
@@ -341,6 +360,99 @@ TEST_F(AsciiRenderTest, ShowsLookAlikesOnlyInAscii) {
   for (int column : {14, 15, 16, 18, 19}) EXPECT_NE(emulator_.Char(column, 7), U' ') << column;
   EXPECT_EQ(emulator_.Char(17, 7), U' ');
   EXPECT_EQ(emulator_.Char(20, 7), U' ');
+}
+
+class Latin1RenderTest : public TerminalRenderTest {
+ protected:
+  Latin1RenderTest() {
+    codeset_ = "ISO-8859-1";
+    latin1_ = true;
+  }
+};
+
+TEST_F(Latin1RenderTest, ShowsTheGermanTextWholeAndLookAlikesForTheRest) {
+  ScreenBuffer screen = FramedScreen();
+  Write(screen, 5, 7, "Gezogene Zahlen z\x84hlen f\x81r Gr\x94\xe1te \x8e\x99\x9a \xab\xf8 \x01\xb0\xdb\x7fX");
+  const std::string bytes = Present(screen);
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    ASSERT_TRUE(byte >= 0xA0 || (byte >= 0x20 && byte < 0x7F) || byte == 0x1b) << "byte " << int(byte);
+  }
+  const std::u32string shown = U"Gezogene Zahlen zählen für Größte ÄÖÜ ½° o##^X";
+  EXPECT_EQ(emulator_.Text(5, 7, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(emulator_.Text(35, 5, 11), U" Hauptmenü ");
+  EXPECT_EQ(emulator_.Text(1, 1, 2), U"+=");
+  EXPECT_EQ(emulator_.Char(80, 24), U'+');
+}
+
+// The bytes of one cell in a codeset: its own character where the codeset has
+// it in one byte, else one ASCII character.
+TEST(TerminalGlyphs, OneCharacterOfTheCodesetPerCell) {
+  const struct {
+    const char* codeset;
+    std::uint8_t cp437;
+    std::string_view bytes;
+  } cases[] = {
+      {"UTF-8", 0x84, "\xc3\xa4"},   {"UTF-8", 0xC9, "\xe2\x95\x94"}, {"utf8", 0xE1, "\xc3\x9f"},
+      {"ISO-8859-1", 0x84, "\xe4"},  {"ISO-8859-1", 0x9A, "\xdc"},    {"ISO-8859-1", 0xE1, "\xdf"},
+      {"ISO-8859-1", 0xAB, "\xbd"},  {"ISO-8859-1", 0xC9, "+"},       {"ISO-8859-1", 0x01, "o"},
+      {"ISO-8859-1", 0xFF, "\xa0"},  {"ISO-8859-15", 0x84, "\xe4"},   {"ISO-8859-15", 0x94, "\xf6"},
+      {"ISO-8859-15", 0x81, "\xfc"}, {"ISO-8859-15", 0x8E, "\xc4"},   {"ISO-8859-15", 0x99, "\xd6"},
+      {"ISO-8859-15", 0x9A, "\xdc"}, {"ISO-8859-15", 0xE1, "\xdf"},   {"ISO-8859-15", 0xAB, "/"},
+      {"ISO-8859-2", 0x84, "\xe4"},  {"ISO-8859-2", 0x85, "a"},       {"ANSI_X3.4-1968", 0x84, "a"},
+      {"ANSI_X3.4-1968", 'A', "A"},  {"ANSI_X3.4-1968", 0x7F, "^"},   {"GB18030", 0x84, "a"},
+      {"GB18030", 'z', "z"},         {"NO-SUCH-CODESET", 0x84, "a"},  {"NO-SUCH-CODESET", ' ', " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.codeset << " CP437 " << int(c.cp437));
+    const TerminalScreen screen(c.codeset);
+    std::string bytes;
+    screen.AppendGlyph(c.cp437, bytes);
+    EXPECT_EQ(bytes, c.bytes);
+  }
+}
+
+TEST(TerminalGlyphs, SizeRequestIsSpeltInTheCodeset) {
+  const struct {
+    const char* codeset;
+    int rows;
+    std::string_view request;
+  } cases[] = {
+      {"UTF-8", 24,
+       "Bitte das Terminal auf mindestens 80x24 Zeichen vergr\xc3\xb6\xc3\x9f"
+       "ern"},
+      {"ISO-8859-1", 25,
+       "Bitte das Terminal auf mindestens 80x25 Zeichen vergr\xf6\xdf"
+       "ern"},
+      {"ANSI_X3.4-1968", 24, "Bitte das Terminal auf mindestens 80x24 Zeichen vergroessern"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codeset);
+    TerminalScreen screen(c.codeset);
+    std::string bytes;
+    screen.RenderSizeRequest(80, c.rows, bytes);
+    EXPECT_TRUE(bytes.ends_with(c.request)) << bytes;
+  }
+}
+
+TEST_F(TerminalRenderTest, TheLastCellNeverScrollsTheTerminal) {
+  ScreenBuffer screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) screen.at(column, row).ch = 'a' + (row - 1) % 26;
+  }
+  screen.cursorVisible = false;
+  Present(screen);
+  EXPECT_EQ(emulator_.Char(1, 1), U'a');
+  EXPECT_EQ(emulator_.Char(80, 25), U'y');
+  emulator_.Feed("\x1b[25;80HAB");  // no wrap while the program runs: B takes the place of A
+  EXPECT_EQ(emulator_.Char(80, 25), U'B');
+  EXPECT_EQ(emulator_.Char(1, 1), U'a');
+
+  backend_->Restore();
+  emulator_.Feed(Drain(output_[0]));
+  emulator_.Feed("\x1b[5;80HAB");  // the shell's line wrap is back
+  EXPECT_EQ(emulator_.Char(80, 5), U'A');
+  EXPECT_EQ(emulator_.Char(1, 6), U'B');
 }
 
 // A pty: the backend on its terminal side, the test on the other.
@@ -373,14 +485,14 @@ TEST(TerminalSizeTest, SmallTerminalShowsARequestUntilItIsLargeEnough) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
   pty.Resize(60, 20);
-  TerminalBackend backend(pty.terminal, pty.terminal, true);
+  TerminalBackend backend(pty.terminal, pty.terminal, "UTF-8");
   EXPECT_FALSE(pty.Cooked()) << "raw mode on a terminal";
 
   ScreenBuffer screen = FramedScreen();
   backend.Present(screen);
   Emulator small(20, 60);
   small.Feed(Drain(pty.master, 100));
-  EXPECT_EQ(small.Text(1, 1, 58), U"Bitte das Terminal auf mindestens 80x25 Zeichen vergrößern");
+  EXPECT_EQ(small.Text(1, 1, 58), U"Bitte das Terminal auf mindestens 80x24 Zeichen vergrößern");
   EXPECT_EQ(small.Char(1, 2), U' ');
 
   Write(screen, 22, 10, "2. Lotto auswerten");  // the program draws on meanwhile
@@ -405,6 +517,84 @@ TEST(TerminalSizeTest, SmallTerminalShowsARequestUntilItIsLargeEnough) {
 
   backend.Restore();
   EXPECT_TRUE(pty.Cooked());
+}
+
+// The backend on a pty of the given size; what it sends is read into an
+// emulator of that size.
+struct SizedTerminal {
+  SizedTerminal(int columns, int rows) : emulator(rows, columns) {
+    pty.Resize(columns, rows);
+    backend = std::make_unique<TerminalBackend>(pty.terminal, pty.terminal, "UTF-8");
+  }
+  void Present(const ScreenBuffer& screen) {
+    backend->Present(screen);
+    emulator.Feed(Drain(pty.master, 50));
+  }
+  void Restore() {
+    backend->Restore();
+    emulator.Feed(Drain(pty.master, 50));
+  }
+  Pty pty;
+  Emulator emulator;
+  std::unique_ptr<TerminalBackend> backend;
+};
+
+TEST(TerminalSizeTest, EightyByTwentyFourIsEnoughUnlessRowTwentyFiveIsDrawnOn) {
+  const struct {
+    int columns, rows;
+    const char32_t* request;  // null: the screen is shown
+  } sizes[] = {
+      {80, 24, nullptr},
+      {100, 30, nullptr},
+      {79, 24, U"Bitte das Terminal auf mindestens 80x24 Zeichen vergrößern"},
+      {80, 23, U"Bitte das Terminal auf mindestens 80x24 Zeichen vergrößern"},
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.columns << "x" << size.rows);
+    SizedTerminal terminal(size.columns, size.rows);
+    terminal.Present(FramedScreen());
+    if (size.request) {
+      EXPECT_EQ(terminal.emulator.Text(1, 1, 58), std::u32string(size.request).substr(0, size.columns));
+    } else {
+      EXPECT_EQ(terminal.emulator.Text(1, 1, 3), U"╔══") << "nothing scrolled";
+      EXPECT_EQ(terminal.emulator.Text(35, 5, 11), U" Hauptmenü ");
+      EXPECT_EQ(terminal.emulator.Char(80, 24), U'╝');
+    }
+  }
+
+  SizedTerminal terminal(80, 24);
+  ScreenBuffer screen = FramedScreen();
+  for (int column = 1; column <= kScreenColumns; ++column) screen.at(column, kScreenRows).bg = 1;  // cleared in blue
+  terminal.Present(screen);
+  EXPECT_EQ(terminal.emulator.Text(35, 5, 11), U" Hauptmenü ") << "blanks on row 25 show nothing that is lost";
+  Write(screen, 70, kScreenRows, "Weiter");
+  terminal.Present(screen);
+  EXPECT_EQ(terminal.emulator.Text(1, 1, 58), U"Bitte das Terminal auf mindestens 80x25 Zeichen vergrößern");
+  EXPECT_EQ(terminal.emulator.Char(1, 5), U' ');
+  Write(screen, 70, kScreenRows, "      ");
+  terminal.Present(screen);
+  EXPECT_EQ(terminal.emulator.Text(1, 1, 3), U"╔══");
+  EXPECT_EQ(terminal.emulator.Text(35, 5, 11), U" Hauptmenü ");
+}
+
+TEST(TerminalSizeTest, TheLineUnderTheScreenIsAFreshOneOnTwentyFourRows) {
+  for (int rows : {24, 25}) {
+    SCOPED_TRACE(testing::Message() << rows << " rows");
+    SizedTerminal terminal(80, rows);
+    ScreenBuffer screen = FramedScreen();
+    screen.cursorColumn = 1;  // where a run-time error leaves the cursor
+    screen.cursorRow = kScreenRows;
+    screen.cursorVisible = true;
+    terminal.Present(screen);
+    terminal.Restore();
+    EXPECT_TRUE(terminal.emulator.CursorVisible());
+    EXPECT_EQ(terminal.emulator.CursorColumn(), 1);
+    EXPECT_EQ(terminal.emulator.CursorRow(), rows);
+    terminal.emulator.Feed("Runtime error 2");
+    EXPECT_EQ(terminal.emulator.Text(1, rows, 16), U"Runtime error 2 ");
+    EXPECT_EQ(terminal.emulator.Text(1, rows - 1, 3), U"╚══") << "the frame whole above the message";
+    EXPECT_EQ(terminal.emulator.Char(80, rows - 1), U'╝');
+  }
 }
 
 // A child process running body on the pty; what it sends is read while the
@@ -467,7 +657,7 @@ TEST_P(FatalSignalTest, HandsTheTerminalBackAndDiesOfTheSignal) {
     // Whatever the test run inherited (nohup, a background shell ignores
     // some): the program is to die of the signal, as it does by default.
     std::signal(signal, SIG_DFL);
-    TerminalBackend backend(pty.terminal, pty.terminal, true);
+    TerminalBackend backend(pty.terminal, pty.terminal, "UTF-8");
     backend.Present(FramedScreen());
     raise(signal);
   });
@@ -503,7 +693,7 @@ TEST(StopSignalTest, CtrlZHandsBackAndContinueTakesTheTerminalAgain) {
   pty.Resize(80, 25);
   Child child(pty, [&] {
     std::signal(SIGTSTP, SIG_DFL);  // stops, whatever the test run inherited
-    TerminalBackend backend(pty.terminal, pty.terminal, true);
+    TerminalBackend backend(pty.terminal, pty.terminal, "UTF-8");
     const ScreenBuffer screen = FramedScreen();
     backend.Present(screen);
     raise(SIGTSTP);
