@@ -7,8 +7,6 @@
 
 namespace {
 
-bool IsLottoNumber(int number) { return number >= 1 && number <= kNumbers; }
-
 void SetBit(DrawBits& bits, std::size_t slot) { bits.word[slot / 64] |= std::uint64_t{1} << (slot % 64); }
 
 }  // namespace

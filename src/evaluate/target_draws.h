@@ -33,6 +33,9 @@ struct TargetDraws {
   int repeating = 0;
 };
 
+// The numbers the bit sets hold.
+inline bool IsLottoNumber(int number) { return number >= 1 && number <= kNumbers; }
+
 void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz);
 // Today's draw A, or A and B, as targets (the values as entered).
 void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw);

@@ -13,13 +13,13 @@
 
 namespace {
 
-bool IsLottoNumber(int number) { return number >= 1 && number <= kNumbers; }
-
 // Whether the bit sets can count the line: each game's hits are then the sum
 // of at most six rows' sets, and a row whose number stands again further on
 // is never hit.
 bool FitsBitSets(const VewTable& table, std::size_t games, std::span<const int> line, const TargetDraws& targets) {
-  if (targets.repeating != 0 || table.planeCount > 1) return false;
+  if (targets.repeating != 0 || table.planeCount > 1 || line.size() > static_cast<std::size_t>(kMaxVewNumbers)) {
+    return false;
+  }
   if (!std::all_of(line.begin(), line.end(), IsLottoNumber)) return false;
   for (std::size_t k = 1; k <= games; ++k) {
     if (std::popcount(table.columns[k][0]) > 6) return false;
