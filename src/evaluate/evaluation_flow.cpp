@@ -23,27 +23,37 @@ constexpr char kWaitLine[] = " Bitte warten      Esc  =  Ende ";
 // sinceLotto counts games per target draw; countLines is false in the second
 // pass of a Wednesday "heute" run. False when the user pressed Esc. The file
 // is read line by line, keeping what ReadGameLine uses: a file of any length
-// is evaluated in the same little memory.
+// is evaluated in the same little memory. The results on the screen follow
+// every kResultRefreshMs and stand complete at the end, also after Esc.
 bool EvaluateFile(Program& program, const EvaluationKind& kind, std::string_view path, const TargetDraws& targets,
                   bool sinceLotto, bool countLines, WinCounts& wins, EvaluationCounters& counters) {
   std::array<int, kMaxLineNumbers> numbers{};
   const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
   const std::span<int> line(numbers.data(), numberCount);
+  if (kind.startPass) kind.startPass(kind, targets);
+  Console& console = program.screen.console;
+  std::int64_t shownMs = console.MonotonicMs();
   TextFileReader file(path, kNoByteLimit);
   std::string text;
-  while (file.ReadLine(text, 1 + 2 * numberCount)) {
+  bool stopped = false;
+  while (!stopped && file.ReadLine(text, 1 + 2 * numberCount)) {
     ReadGameLine(text, line);
     if (countLines) {
       AddToCounter(counters.sources, 1);
       AddToCounter(counters.games,
                    sinceLotto ? static_cast<long long>(kind.gamesPerLine) * targets.count : kind.gamesPerLine);
     }
-    if (!kind.evaluateLine(program, kind, wins, line, targets)) return false;
-    ShowWinTable(program, wins);
-    ShowEvaluationCounters(program, counters);
-    if (kind.checkEachLine && CheckEscape(program.screen)) return false;
+    stopped = !kind.evaluateLine(program, kind, wins, line, targets);
+    if (const std::int64_t now = console.MonotonicMs(); now - shownMs >= kResultRefreshMs) {
+      ShowWinTable(program, wins);
+      ShowEvaluationCounters(program, counters);
+      shownMs = now;
+    }
+    stopped = stopped || (kind.checkEachLine && CheckEscape(program.screen));
   }
-  return true;
+  ShowWinTable(program, wins);
+  ShowEvaluationCounters(program, counters);
+  return !stopped;
 }
 
 void ShowEvaluationStart(Program& program, const EvaluationKind& kind, const WinCounts& wins,

@@ -57,7 +57,15 @@ struct EvaluationKind {
   bool countersFromStart;  // the counters line is shown before the first line
   bool checkEachLine;      // CheckEscape after each line, after all its draws
   EvaluateLine evaluateLine;
+  // Prepares the kind for a pass over the file against these targets (each
+  // pass of a Wednesday "heute" run has its own); none when null.
+  void (*startPass)(const EvaluationKind& kind, const TargetDraws& targets) = nullptr;
 };
+
+// The result table and the counters line are written again at most this
+// often while the lines of a file are evaluated, and once at its end, so
+// that the screen never costs more time than the counting.
+inline constexpr int kResultRefreshMs = 20;
 
 // One entry of a kind's sub-menu; run returns true when the user pressed Esc
 // during an evaluation, which leaves the whole kind.

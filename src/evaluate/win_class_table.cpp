@@ -6,21 +6,61 @@ namespace {
 
 constexpr int kBetSize = 6;
 
-// Classifies every combination of six of the numbers 1..count against the
-// draw: bet[0] < ... < bet[5], advanced like an odometer.
-void ClassifyAllBets(WinCounts& counts, bool saturday, int count, const SixNumbers& draw, int zz) {
-  SixNumbers bet{1, 2, 3, 4, 5, 6};
-  for (;;) {
-    ClassifyGame(counts, saturday, bet, draw, zz);
-    int place = kBetSize - 1;
-    while (place >= 0 && bet[static_cast<std::size_t>(place)] == count - (kBetSize - 1 - place)) --place;
-    if (place < 0) return;
-    ++bet[static_cast<std::size_t>(place)];
-    for (int next = place + 1; next < kBetSize; ++next) {
-      bet[static_cast<std::size_t>(next)] = bet[static_cast<std::size_t>(next - 1)] + 1;
+// The ways to choose k of n; 0 where there are none (also for n < 0).
+constexpr GameCount Choose(int n, int k) {
+  if (n < 0 || k < 0 || k > n) return 0;
+  GameCount ways = 1;
+  for (int i = 1; i <= k; ++i) ways = ways * (n - k + i) / i;
+  return ways;
+}
+
+// The bets of a line of numberCount system numbers that holds hits drawn
+// numbers and, when holdsZZ, ZZ among the others, by class: a bet of k drawn
+// numbers takes its other 6 - k numbers from the undrawn ones, with ZZ or
+// without. ZZ held with every system number drawn is no situation: nothing.
+constexpr WinCounts SituationRow(int numberCount, bool saturday, int hits, bool holdsZZ) {
+  WinCounts row;
+  const int others = numberCount - hits - (holdsZZ ? 1 : 0);  // undrawn numbers other than ZZ
+  if (others < 0) return row;
+  const auto bets = [&](int k, bool withZZ) {
+    if (withZZ && !holdsZZ) return GameCount{0};
+    return Choose(hits, k) * Choose(others, kBetSize - k - (withZZ ? 1 : 0));
+  };
+  row.six = bets(6, true) + bets(6, false);
+  row.fivePlusZZ = bets(5, true);
+  row.five = bets(5, false);
+  row.four = bets(4, true) + bets(4, false);
+  if (saturday) {
+    row.threePlusZZ = bets(3, true);
+    row.three = bets(3, false);
+  } else {
+    row.three = bets(3, true) + bets(3, false);
+  }
+  return row;
+}
+
+// On Wednesday the situations of 4 and of 3 hits with and without ZZ share a
+// row; both give it the same counts.
+constexpr WinClassTable FormWinClassTable(int numberCount, bool saturday) {
+  WinClassTable table;
+  table.rowCount = saturday ? 8 : 6;
+  for (int hits = 3; hits <= kBetSize; ++hits) {
+    for (const bool holdsZZ : {true, false}) {
+      table.rows[static_cast<std::size_t>(WinClassRow(saturday, hits, holdsZZ) - 1)] =
+          SituationRow(numberCount, saturday, hits, holdsZZ);
     }
   }
+  return table;
 }
+
+constexpr auto kTables = [] {
+  std::array<std::array<WinClassTable, 2>, kMaxVollsystemNumbers + 1> all{};
+  for (int count = kBetSize; count <= kMaxVollsystemNumbers; ++count) {
+    for (int day = 0; day < 2; ++day)
+      all[static_cast<std::size_t>(count)][static_cast<std::size_t>(day)] = FormWinClassTable(count, day == 1);
+  }
+  return all;
+}();
 
 }  // namespace
 
@@ -28,44 +68,7 @@ const WinCounts& WinClassTable::row(int number) const {
   return rows[static_cast<std::size_t>(CheckRange(number, 1, rowCount, "WinClassTable") - 1)];
 }
 
-int WinClassRow(bool saturday, int hits, bool holdsZZ) {
-  if (hits < 3 || hits > 6) return 0;
-  if (saturday) return (6 - hits) * 2 + (holdsZZ ? 1 : 2);
-  if (hits >= 5) return (6 - hits) * 2 + (holdsZZ ? 1 : 2);
-  return hits == 4 ? 5 : 6;
-}
-
-WinClassTable FormWinClassTable(int numberCount, bool saturday) {
-  CheckRange(numberCount, kBetSize, kMaxVollsystemNumbers, "FormWinClassTable");
-  WinClassTable table;
-  table.rowCount = saturday ? 8 : 6;
-  std::array<bool, 8> formed{};
-  for (int hits = 3; hits <= 6; ++hits) {
-    for (bool holdsZZ : {true, false}) {
-      const int row = WinClassRow(saturday, hits, holdsZZ);
-      // ZZ among the system numbers needs one that was not drawn.
-      if (formed[static_cast<std::size_t>(row - 1)] || (holdsZZ && hits == numberCount)) continue;
-      formed[static_cast<std::size_t>(row - 1)] = true;
-      // The system numbers are 1..numberCount; the draw holds 1..hits and
-      // numbers above them all, ZZ is the next system number or 49.
-      SixNumbers draw{};
-      for (int i = 0; i < 6; ++i) draw[static_cast<std::size_t>(i)] = i < hits ? i + 1 : 40 + i;
-      ClassifyAllBets(table.rows[static_cast<std::size_t>(row - 1)], saturday, numberCount, draw,
-                      holdsZZ ? hits + 1 : 49);
-    }
-  }
-  return table;
-}
-
 const WinClassTable& VollsystemWinClassTable(int numberCount, bool saturday) {
-  static const auto tables = [] {
-    std::array<std::array<WinClassTable, 2>, kMaxVollsystemNumbers + 1> all{};
-    for (int count = kBetSize; count <= kMaxVollsystemNumbers; ++count) {
-      for (int day = 0; day < 2; ++day)
-        all[static_cast<std::size_t>(count)][static_cast<std::size_t>(day)] = FormWinClassTable(count, day == 1);
-    }
-    return all;
-  }();
-  return tables[static_cast<std::size_t>(
+  return kTables[static_cast<std::size_t>(
       CheckRange(numberCount, kBetSize, kMaxVollsystemNumbers, "VollsystemWinClassTable"))][saturday ? 1 : 0];
 }

@@ -22,12 +22,12 @@ struct WinClassTable {
 // The row of a line with that many hits, holding ZZ or not, or 0 for none.
 // Wednesday: 6+ZZ, 6, 5+ZZ, 5, 4, 3; Saturday: 6, 5, 4 and 3 each with ZZ
 // first, then without.
-int WinClassRow(bool saturday, int hits, bool holdsZZ);
+constexpr int WinClassRow(bool saturday, int hits, bool holdsZZ) {
+  if (hits < 3 || hits > 6) return 0;
+  if (saturday || hits >= 5) return (6 - hits) * 2 + (holdsZZ ? 1 : 2);
+  return hits == 4 ? 5 : 6;
+}
 
-// Forms the table by listing every bet of six of the numbers 1..numberCount
-// and classifying each with ClassifyGame against a draw in each situation.
-WinClassTable FormWinClassTable(int numberCount, bool saturday);
-
-// The table of a system with numberCount (6..16) system numbers, formed once,
-// at its first use.
+// The table of a system with numberCount (6..16) system numbers, formed at
+// compile time from binomial counts.
 const WinClassTable& VollsystemWinClassTable(int numberCount, bool saturday);

@@ -37,6 +37,8 @@ class Console {
   void Beep() { backend_.Beep(); }
   void Tone(int hertz, int milliseconds) { backend_.Tone(hertz, milliseconds); }
   TimeOfDay Now() { return backend_.Now(); }
+  // The backend's coarse monotonic clock in milliseconds.
+  std::int64_t MonotonicMs() { return backend_.MonotonicMs(); }
 
   // Shows the screen and waits for the next key.
   Key ReadKey();

@@ -2,7 +2,8 @@
 // Lotto or one of the Vollsysteme) and the draw day, the rest is the file.
 // Every line is read by ReadGameLine and evaluated against a few draws, valid
 // and odd ones, as the evaluation does; the counts stay within what the
-// lines can win.
+// lines can win, and a Vollsystem line counts the same by the draws' bit sets
+// as by the rule draw by draw.
 #include <array>
 #include <span>
 
@@ -20,6 +21,11 @@ GameCount Total(const WinCounts& wins) {
   return wins.six + wins.fivePlusZZ + wins.five + wins.four + wins.threePlusZZ + wins.three;
 }
 
+bool Same(const WinCounts& a, const WinCounts& b) {
+  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
+         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 0);
   AddTargetDraw(targets, {0, 0, 0, 0, 0, 0}, 0);  // a draw not yet entered
   AddTargetDraw(targets, {99, 63, 64, 7, 7, 0}, 99);
+  AddTargetDraw(targets, {4, 9, 16, 25, 36, 49}, 4);
+  static DrawNumberSets sets;
+  FormDrawNumberSets(targets, sets);
   try {
     std::array<int, kMaxLineNumbers> numbers{};
     const std::span<int> line(numbers.data(), static_cast<std::size_t>(numberCount));
@@ -52,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           EvaluateVollsystemLine(table, saturday, line, targets.numbers[static_cast<std::size_t>(t)],
                                  targets.zz[static_cast<std::size_t>(t)], wins);
         }
+        WinCounts bySets;
+        EvaluateVollsystemTargets(table, saturday, line, targets, sets, bySets);
+        Require(Same(bySets, wins), "the bit sets count as the rule does");
       }
       Require(Total(wins) >= 0 && Total(wins) <= gamesPerLine * targets.count, "at most one class per game");
     }

@@ -1,6 +1,7 @@
-// The WinClassTable of the Vollsysteme, formed from all their bets, against
-// the printed 007 tables and the published 010 figures; EvaluateVollsystemLine
-// against playing every bet of a line on its own, for every system and day.
+// The WinClassTable of the Vollsysteme against the printed 007 tables and the
+// published 010 figures; EvaluateVollsystemLine against playing every bet of
+// a line on its own, for every system and day; the evaluation by bit sets
+// against EvaluateVollsystemLine draw by draw, on both code paths.
 #include "evaluate/vollsystem_evaluation.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,147 @@ TEST(VollsystemLine, CountsWhatItsBetsCountEachClassifiedOnItsOwn) {
         EvaluateVollsystemLine(table, saturday, line, draw, zz, wins);
         ExpectSameWins(wins, PlayEveryBet(line, saturday, draw, zz));
         if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// Random target draws as an archive may hold them: mostly six distinct
+// numbers, some without ZZ, some with a ZZ among the drawn numbers, and odd
+// ones: a number twice, 0s of a draw not entered, values up to 255.
+TargetDraws RandomTargets(std::mt19937& random, int count) {
+  std::vector<int> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  TargetDraws targets;
+  for (int t = 0; t < count; ++t) {
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    SixNumbers draw{};
+    std::copy_n(numbers.begin(), 6, draw.begin());
+    int zz = numbers[6];
+    switch (random() % 16) {
+      case 0:
+        zz = 0;
+        break;
+      case 1:
+        zz = draw[2];
+        break;
+      case 2:
+        draw[4] = draw[1];
+        break;
+      case 3:
+        draw = {0, 0, 0, 0, 0, 0};
+        zz = 0;
+        break;
+      case 4:
+        draw[0] = static_cast<int>(random() % 256);
+        zz = static_cast<int>(random() % 256);
+        break;
+      case 5:
+        draw[3] = 0;
+        draw[5] = 0;
+        break;
+      default:
+        break;
+    }
+    AddTargetDraw(targets, draw, zz);
+  }
+  return targets;
+}
+
+// A random line of n system numbers: mostly distinct numbers 1..49, some
+// with a number twice, or a value outside 1..49 (50..99, -9..0: an
+// unreadable field or a short line gives 0).
+std::vector<int> RandomLine(std::mt19937& random, int n) {
+  std::vector<int> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  std::vector<int> line(numbers.begin(), numbers.begin() + n);
+  const auto at = [&] { return static_cast<std::size_t>(random() % static_cast<unsigned>(n)); };
+  switch (random() % 8) {
+    case 0:
+      line[at()] = line[at()];
+      break;
+    case 1:
+      line[at()] = 0;
+      break;
+    case 2:
+      line[at()] = random() % 2 == 0 ? 50 + static_cast<int>(random() % 50) : -static_cast<int>(random() % 10);
+      break;
+    case 3:
+      std::fill(line.begin() + n / 2, line.end(), 0);
+      break;
+    default:
+      break;
+  }
+  return line;
+}
+
+WinCounts DrawByDraw(const WinClassTable& table, bool saturday, const std::vector<int>& line,
+                     const TargetDraws& targets) {
+  WinCounts wins;
+  for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
+    EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+  }
+  return wins;
+}
+
+TEST(VollsystemTargets, CountWhatTheRuleCountsDrawByDraw) {
+  std::mt19937 random(16);
+  DrawNumberSets sets;
+  for (const int drawCount : {1, 2, 63, 64, 65, 257, 1000, kMaxDraws}) {
+    const TargetDraws targets = RandomTargets(random, drawCount);
+    FormDrawNumberSets(targets, sets);
+    for (const SystemDefinition& system : kVollsysteme) {
+      for (const bool saturday : {true, false}) {
+        SCOPED_TRACE(std::string(system.systemName) + (saturday ? " Saturday, " : " Wednesday, ") +
+                     std::to_string(drawCount) + " draws");
+        const WinClassTable& table = VollsystemWinClassTable(system.numberCount, saturday);
+        for (int trial = 0; trial < 12; ++trial) {
+          const std::vector<int> line = RandomLine(random, system.numberCount);
+          const WinCounts start{1, 2, 3, 4, 5, 6};  // added to, not cleared
+          WinCounts wins = start;
+          EvaluateVollsystemTargets(table, saturday, line, targets, sets, wins);
+          WinCounts expected = DrawByDraw(table, saturday, line, targets);
+          for (Counter counter : kClasses) expected.*counter += start.*counter;
+          ExpectSameWins(wins, expected);
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+// A line that holds every drawn number of a draw, and ZZ or not, meets it in
+// the situation of six hits: the top rows of the table, counted per draw.
+TEST(VollsystemTargets, SixHitsWithAndWithoutZZ) {
+  TargetDraws targets;
+  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
+  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 0);
+  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 40);
+  DrawNumberSets sets;
+  FormDrawNumberSets(targets, sets);
+  const std::vector<int> line{7, 6, 5, 4, 3, 2, 1};
+  SituationCounts counts{};
+  CountSituations(sets, line, counts);
+  EXPECT_EQ(counts, (SituationCounts{0, 0, 0, 0, 0, 0, 2, 1}));
+}
+
+TEST(VollsystemTargets, BaselineAndAvx2PathsCountAlike) {
+  if (!Avx2Available()) GTEST_SKIP() << "no AVX2 on this processor";
+  std::mt19937 random(2);
+  DrawNumberSets sets;
+  for (const int drawCount : {1, 100, kMaxDraws}) {
+    FormDrawNumberSets(RandomTargets(random, drawCount), sets);
+    for (const SystemDefinition& system : kVollsysteme) {
+      for (int trial = 0; trial < 20; ++trial) {
+        std::vector<int> line(49);
+        std::iota(line.begin(), line.end(), 1);
+        std::shuffle(line.begin(), line.end(), random);
+        line.resize(system.numberCount);
+        SituationCounts baseline{}, avx2{};
+        CountSituationsBaseline(sets, line, baseline);
+        CountSituationsAvx2(sets, line, avx2);
+        ASSERT_EQ(baseline, avx2) << system.systemName << ", " << drawCount << " draws";
       }
     }
   }
