@@ -1,6 +1,6 @@
 // What the evaluation benchmarks share: random draws as an archive, a working
-// directory of their own with one game-number file, and a reporter that
-// prints the ratios of the run.
+// directory of their own with one game-number file, the scripted console with
+// the real clock, and a reporter that prints the ratios of the run.
 //   the kernel's speed-up:  plain rule / kernel
 //   the whole run's cost:   (whole run - one-line run) / kernel, the one-line
 //                           run being the fixed cost of a run of this kind
@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "archive/draw_archive.h"
+#include "platform/scripted_backend.h"
 
 // Draws of six distinct numbers of 1..49, sorted, with a seventh as ZZ.
 inline std::vector<DrawValues> RandomDraws(std::mt19937& random, int count) {
@@ -83,6 +85,16 @@ class BenchDirectory {
  private:
   std::filesystem::path previous_;
   std::filesystem::path path_;
+};
+
+// The scripted console with the real clock: the results are written every
+// 20 ms as on the terminal.
+class ClockedBackend : public ScriptedBackend {
+ public:
+  std::int64_t MonotonicMs() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
 };
 
 // Keeps the mean time of each benchmark and prints the ratios at the end.

@@ -7,7 +7,7 @@
 //   draw; no keyboard is polled.
 //   BM_WholeRun/10000: the whole run on the scripted console, from the
 //   sub-menu to the result on screen: the file read, every line evaluated,
-//   the screen kept up to date, the Esc poll.
+//   the results written every 20 ms by the real clock, the Esc poll.
 //   BM_WholeRun/1: the same with a file of one line: the fixed cost of a run
 //   (menus, file choice, the draws' bit sets).
 // The ratios at the end: plain rule / kernel, and what the whole run adds
@@ -19,7 +19,6 @@
 #include "evaluate/win_counts.h"
 #include "evaluation_bench.h"
 #include "platform/console.h"
-#include "platform/scripted_backend.h"
 #include "program.h"
 
 namespace {
@@ -94,7 +93,7 @@ void BM_WholeRun(benchmark::State& state) {
     lines.push_back(GameLine({game.begin(), game.end()}));
   }
   const BenchDirectory directory("NORMAL", "BENCH.Z6", lines);
-  ScriptedBackend backend;
+  ClockedBackend backend;
   Console console(backend);
   auto program = std::make_unique<Program>(console);
   program->drawDay.day = Day::kSaturday;

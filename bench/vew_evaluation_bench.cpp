@@ -8,7 +8,7 @@
 //   draw; no keyboard is polled.
 //   BM_WholeRun/1000: the whole run on the scripted console, from the VEW
 //   sub-menu to the result on screen: the file read, every line evaluated,
-//   the screen kept up to date, the keys taken.
+//   the results written every 20 ms by the real clock, the keys taken.
 //   BM_WholeRun/1: the same with a file of one line: the fixed cost of a run
 //   (table, menus, file choice, the draws' bit sets).
 // The ratios at the end: plain rule / kernel, and what the whole run adds
@@ -19,7 +19,6 @@
 #include "evaluate/vew_evaluation.h"
 #include "evaluation_bench.h"
 #include "platform/console.h"
-#include "platform/scripted_backend.h"
 #include "program.h"
 #include "systems/system_catalogue.h"
 
@@ -102,7 +101,7 @@ void BM_WholeRun(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(w.lines[static_cast<std::size_t>(i)]));
   const BenchDirectory directory("VEW", "BENCH.Z26", lines, {std::string(kSystem.tableFile)});
-  ScriptedBackend backend;
+  ClockedBackend backend;
   Console console(backend);
   auto program = std::make_unique<Program>(console);
   program->drawDay.day = Day::kSaturday;
