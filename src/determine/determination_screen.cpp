@@ -51,7 +51,7 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
     const ColourScheme& colours = program.screen.colours;
     std::optional<std::string> path =
         SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
-                     method.defaultFileName, "Z" + std::to_string(visit.numberCount), program.lastKey);
+                     method.defaultFileName, "Z" + std::to_string(visit.numberCount));
     if (!path) return false;
     visit.saveFile = std::move(*path);
   }
@@ -68,9 +68,9 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
 }
 
 // "D": the printer check, then one printed line when the printer is ready
-// and the key at the message was not Esc.
-void Print(Program& program, DeterminationVisit& visit) {
-  if (!CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, program.lastKey)) return;
+// and the key at the message (put into key) was not Esc.
+void Print(Program& program, DeterminationVisit& visit, char& key) {
+  if (!CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, key)) return;
   ++visit.printedCounter;
   visit.printJobOpen = true;
   PrintCombination(program, visit.printedCounter, visit.combination);
@@ -90,19 +90,18 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
     ShowInfoLines(program.screen, program.screen.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
     ShowStatusRow(program, visit);
-    program.lastKey =
-        program.screen.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
-    if (program.lastKey == kEscKey) break;
-    if (IsKey(program.lastKey, 's')) {
+    char key = program.screen.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
+    if (key == kEscKey) break;
+    if (IsKey(key, 's')) {
       staying = Save(program, visit, method);
       continue;
     }
-    if (IsKey(program.lastKey, 'd')) {
-      Print(program, visit);
+    if (IsKey(key, 'd')) {
+      Print(program, visit, key);
       // The key read at the printer message counts as the screen's key.
-      if (program.lastKey == kEscKey) staying = !method.leaveOnEscAtPrinterMessage;
+      if (key == kEscKey) staying = !method.leaveOnEscAtPrinterMessage;
     }
-    if (program.lastKey == ' ') staying = NextCombination(program, title, visit, source);
+    if (key == ' ') staying = NextCombination(program, title, visit, source);
   }
   if (visit.printJobOpen) program.printer->EndJob();
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void KindMenu(Program& program, std::string_view title);
+MenuNext KindMenu(Program& program, std::string_view title);

@@ -8,42 +8,40 @@
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
-#include "screen/text.h"
 
 namespace {
 
-struct MethodEntry {
-  char key;
-  int row;
-  Utf8Text text;
-  Utf8Text title;  // the screen title
-  void (*run)(Program&, std::string_view title, int numberCount);
+// What a method's screen needs besides the program.
+struct MethodChoice {
+  Program& program;
+  int numberCount;
 };
 
-constexpr MethodEntry kMethods[] = {
-    {'1', 9, "1. Zufällige Zahlen ermitteln     ", " Zufällige Zahlen ermitteln ", RandomNumbers},
-    {'2', 11, "2. Systematisch Zahlen ermitteln  ", " Systematisch Zahlen ermitteln ", SystematicNumbers},
-    {'3', 13, "3. Meist gezogene Zahlen ermitteln", " Meist gezogene Zahlen ", MostDrawnNumbers},
-    {'4', 15, "4. Kugelfix Zahlenempfehlung      ", " Kugelfix Zahlenempfehlung ", RecommendedNumbers},
-    {'5', 17, "5. Eigene Zahlen eingeben         ", " Eigene Zahlen eingeben ", OwnNumbers},
+// The entry that starts a method's screen under its title.
+MenuNext Start(void (*method)(Program&, std::string_view title, int numberCount), MethodChoice& choice,
+               Utf8Text title) {
+  method(choice.program, Cp437(title), choice.numberCount);
+  return MenuNext::kStay;
+}
+
+const MenuEntry<MethodChoice> kMethods[] = {
+    {'1', 9, "1. Zufällige Zahlen ermitteln     ",
+     [](MethodChoice& c) { return Start(RandomNumbers, c, " Zufällige Zahlen ermitteln "); }},
+    {'2', 11, "2. Systematisch Zahlen ermitteln  ",
+     [](MethodChoice& c) { return Start(SystematicNumbers, c, " Systematisch Zahlen ermitteln "); }},
+    {'3', 13, "3. Meist gezogene Zahlen ermitteln",
+     [](MethodChoice& c) { return Start(MostDrawnNumbers, c, " Meist gezogene Zahlen "); }},
+    {'4', 15, "4. Kugelfix Zahlenempfehlung      ",
+     [](MethodChoice& c) { return Start(RecommendedNumbers, c, " Kugelfix Zahlenempfehlung "); }},
+    {'5', 17, "5. Eigene Zahlen eingeben         ",
+     [](MethodChoice& c) { return Start(OwnNumbers, c, " Eigene Zahlen eingeben "); }},
 };
 
 }  // namespace
 
-void MethodMenu(Program& program, std::string_view kindTitle, int numberCount) {
-  do {
-    DrawMenuScreen(program.screen, Status(program), kindTitle, {});
-    for (const MethodEntry& method : kMethods) {
-      CentreText(program.screen, method.row, program.screen.colours.menuText, Cp437(method.text));
-    }
-    program.lastKey = MenuKey(program.screen, '1', '5');
-    for (const MethodEntry& method : kMethods) {
-      if (method.key != program.lastKey) continue;
-      program.lastKey = ' ';
-      method.run(program, Cp437(method.title), numberCount);
-      break;
-    }
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+MenuNext MethodMenu(Program& program, std::string_view kindTitle, int numberCount) {
+  MethodChoice choice{program, numberCount};
+  return RunMenu<MethodChoice>(program.screen, choice, kMethods, {.drawScreen = [kindTitle](MethodChoice& c) {
+                                 DrawMenuScreen(c.program.screen, Status(c.program), kindTitle);
+                               }});
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void MethodMenu(Program& program, std::string_view kindTitle, int numberCount);
+MenuNext MethodMenu(Program& program, std::string_view kindTitle, int numberCount);

@@ -2,39 +2,32 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "determine/method_menu.h"
 #include "program.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
-#include "screen/text.h"
 #include "systems/system_catalogue.h"
 
 namespace {
 
-void SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems, char lowKey,
-                char highKey) {
-  do {
-    DrawMenuScreen(program.screen, Status(program), title, {});
-    for (const SystemDefinition& system : systems) {
-      CentreText(program.screen, system.menuRow, program.screen.colours.menuText,
-                 SystemMenuText(system.menuKey, system.methodTitle));
-    }
-    program.lastKey = MenuKey(program.screen, lowKey, highKey);
-    for (const SystemDefinition& system : systems) {
-      if (system.menuKey != program.lastKey) continue;
-      program.systemName = system.systemName;
-      MethodMenu(program, system.methodTitle, system.numberCount);
-      break;
-    }
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+MenuNext SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems) {
+  std::vector<MenuEntry<Program>> entries;
+  for (const SystemDefinition& system : systems) {
+    entries.push_back(
+        {system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.methodTitle), [&system](Program& p) {
+           p.systemName = system.systemName;
+           return MethodMenu(p, system.methodTitle, system.numberCount);
+         }});
+  }
+  return RunMenu<Program>(program.screen, program, entries,
+                          {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});
 }
 
 }  // namespace
 
-void VewSystemMenu(Program& program) {
-  SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems, '1', '9');
+MenuNext VewSystemMenu(Program& program) {
+  return SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems);
 }
 
-void VollsystemMenu(Program& program) { SystemMenu(program, " Vollsystem Zahlen ermitteln ", kVollsysteme, '0', '9'); }
+MenuNext VollsystemMenu(Program& program) { return SystemMenu(program, " Vollsystem Zahlen ermitteln ", kVollsysteme); }

@@ -2,7 +2,8 @@
 // system's name and opens the method menu with the system's number count.
 #pragma once
 
+enum class MenuNext;
 struct Program;
 
-void VewSystemMenu(Program& program);
-void VollsystemMenu(Program& program);
+MenuNext VewSystemMenu(Program& program);
+MenuNext VollsystemMenu(Program& program);

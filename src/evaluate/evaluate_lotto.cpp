@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
+#include "screen/menu.h"
 #include "screen/menu_key.h"
 #include "screen/text.h"
 
@@ -68,24 +69,25 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   // The archived draw accepted as it stands, also a Saturday one without ZZ.
   if (target == defaults) return true;
   ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  program.lastKey = ReadKeyCode(program.screen);
-  if (program.lastKey == kEscKey) return false;
-  if (program.lastKey == 's' || program.lastKey == 'S') SaveDraw(program, target);
+  const char key = ReadKeyCode(program.screen);
+  if (key == kEscKey) return false;
+  if (key == 's' || key == 'S') SaveDraw(program, target);
   return true;
 }
 
 }  // namespace
 
-void EvaluateLotto(Program& program, std::string_view title) {
+MenuNext EvaluateLotto(Program& program, std::string_view title) {
   TodaysDraw& today = program.todaysDraw;
   if (program.drawDay.IsSaturday()) {
-    if (!EnterDraw(program, title, kSaturday, ArchivedDraw(program.archive, program.drawCount), today.a)) return;
+    const DrawValues defaults = ArchivedDraw(program.archive, program.drawCount);
+    if (!EnterDraw(program, title, kSaturday, defaults, today.a)) return MenuNext::kStay;
   } else {
     // Both defaults are taken before draw A may be saved: the latest Wednesday's A and B.
     const DrawValues defaultsA = ArchivedDraw(program.archive, program.drawCount - 1);
     const DrawValues defaultsB = ArchivedDraw(program.archive, program.drawCount);
-    if (!EnterDraw(program, title, kWednesdayA, defaultsA, today.a)) return;
-    if (!EnterDraw(program, title, kWednesdayB, defaultsB, today.b)) return;
+    if (!EnterDraw(program, title, kWednesdayA, defaultsA, today.a)) return MenuNext::kStay;
+    if (!EnterDraw(program, title, kWednesdayB, defaultsB, today.b)) return MenuNext::kStay;
   }
-  EvaluationKindMenu(program, title);
+  return EvaluationKindMenu(program, title);
 }

@@ -3,10 +3,11 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
 // Asks today's draw (Wednesday: Ziehung A, then B), prefilled with the latest
 // archived draw(s); a draw that differs from them may be appended to the
 // archive. Then the evaluation-kind menu. A cancelled entry or Esc at a save
 // question returns to the main menu at once.
-void EvaluateLotto(Program& program, std::string_view title);
+MenuNext EvaluateLotto(Program& program, std::string_view title);

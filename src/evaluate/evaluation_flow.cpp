@@ -65,26 +65,18 @@ void ShowEvaluationStart(Program& program, const EvaluationKind& kind, const Win
 
 }  // namespace
 
-void RunEvaluationMenu(Program& program, const EvaluationKind& kind, std::span<const EvaluationEntry> entries,
-                       void (*drawScreen)(Program& program, const EvaluationKind& kind)) {
-  bool leaveKind = false;
-  do {
-    drawScreen(program, kind);
-    for (const EvaluationEntry& entry : entries) {
-      CentreText(program.screen, entry.row, program.screen.colours.menuText, Cp437(entry.text));
-    }
-    program.lastKey = MenuKey(program.screen, entries.front().key, entries.back().key);
-    for (const EvaluationEntry& entry : entries) {
-      if (entry.key != program.lastKey) continue;
-      program.lastKey = ' ';
-      leaveKind = entry.run(program, kind);
-      break;
-    }
-  } while (program.lastKey != 'e' && !leaveKind);
-  program.lastKey = ' ';
+MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
+                           std::span<const MenuEntry<EvaluationChoice>> entries,
+                           void (*drawScreen)(Program& program, const EvaluationKind& kind)) {
+  EvaluationChoice choice{program, kind};
+  return RunMenu<EvaluationChoice>(program.screen, choice, entries, {.drawScreen = [drawScreen](EvaluationChoice& c) {
+                                     drawScreen(c.program, c.kind);
+                                   }});
 }
 
-bool RunToday(Program& program, const EvaluationKind& kind) {
+MenuNext RunToday(EvaluationChoice& choice) {
+  Program& program = choice.program;
+  const EvaluationKind& kind = choice.kind;
   const bool saturday = program.drawDay.IsSaturday();
   TargetDraws targets;
   AddTodaysDraw(targets, program.todaysDraw.a);
@@ -93,10 +85,7 @@ bool RunToday(Program& program, const EvaluationKind& kind) {
   for (;;) {
     const std::optional<std::string> path =
         ChooseEvaluationFile(program, kind.texts.todayTitle, kind.texts.todayChoiceLine, kind.extension);
-    if (!path) {
-      program.lastKey = kEscKey;
-      return false;
-    }
+    if (!path) return MenuNext::kStay;
     WinCounts wins;
     ClearWinCounts(wins);
     EvaluationCounters counters{0, 0, targets.count};
@@ -119,21 +108,19 @@ bool RunToday(Program& program, const EvaluationKind& kind) {
     } else {
       goOn = EvaluateFile(program, kind, *path, targets, false, true, wins, counters);
     }
-    if (!goOn) return true;
+    if (!goOn) return MenuNext::kLeave;
 
-    OfferDeletion(program, *path);
-    if (program.lastKey == kEscKey) return false;
+    if (OfferDeletion(program, *path) == kEscKey) return MenuNext::kStay;
   }
 }
 
-bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
+MenuNext RunSinceLotto(EvaluationChoice& choice) {
+  Program& program = choice.program;
+  const EvaluationKind& kind = choice.kind;
   for (;;) {
     const std::optional<std::string> path =
         ChooseEvaluationFile(program, kind.texts.sinceTitle, kind.texts.sinceChoiceLine, kind.extension);
-    if (!path) {
-      program.lastKey = kEscKey;
-      return false;
-    }
+    if (!path) return MenuNext::kStay;
     const std::optional<DrawRange> range = AskEvaluationRange(program, 4, 8, " mit den Zahlen aus der Datei");
     if (!range) continue;
 
@@ -148,10 +135,9 @@ bool RunSinceLotto(Program& program, const EvaluationKind& kind) {
                Cp437(" gespielt hätten,dann hätten Sie bis heute folgendes gewonnen "));
     ShowEvaluationStart(program, kind, wins, counters);
 
-    if (!EvaluateFile(program, kind, *path, targets, true, true, wins, counters)) return true;
+    if (!EvaluateFile(program, kind, *path, targets, true, true, wins, counters)) return MenuNext::kLeave;
 
-    OfferDeletion(program, *path);
-    if (program.lastKey == kEscKey) return false;
+    if (OfferDeletion(program, *path) == kEscKey) return MenuNext::kStay;
   }
 }
 
@@ -165,7 +151,7 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeT
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
   return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
-                        "*." + std::string(extension), program.lastKey);
+                        "*." + std::string(extension));
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
@@ -224,15 +210,16 @@ void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters
   WriteNumber(program.screen, 65, 20, colours.numbers, counters.targets, 11);
 }
 
-void OfferDeletion(Program& program, std::string_view path) {
+char OfferDeletion(Program& program, std::string_view path) {
   const std::string_view question = "Auswertung fertig     Datei ";
   const std::string answer = Cp437(" löschen ? ");
   const int pathWidth = kInnerWidth - static_cast<int>(question.size() + answer.size());
   ShowInfoLines(program.screen, program.screen.colours.infoText,
                 std::string(question) + CutFromLeft(path, pathWidth) + answer,
                 Cp437(" L = Löschen      Taste = Weiter      Esc = Ende "));
-  program.lastKey = program.screen.console.ReadKey().code;
-  if (program.lastKey == 'l' || program.lastKey == 'L') EraseFile(path);
+  const char key = program.screen.console.ReadKey().code;
+  if (key == 'l' || key == 'L') EraseFile(path);
+  return key;
 }
 
 void AddToCounter(GameCount& counter, long long amount) {

@@ -14,6 +14,7 @@
 #include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
 #include "platform/cp437.h"
+#include "screen/menu.h"
 
 struct Program;
 
@@ -67,27 +68,24 @@ struct EvaluationKind {
 // that the screen never costs more time than the counting.
 inline constexpr int kResultRefreshMs = 20;
 
-// One entry of a kind's sub-menu; run returns true when the user pressed Esc
-// during an evaluation, which leaves the whole kind.
-struct EvaluationEntry {
-  char key;
-  int row;
-  Utf8Text text;
-  bool (*run)(Program& program, const EvaluationKind& kind);
+// What the entries of a kind's sub-menu work on.
+struct EvaluationChoice {
+  Program& program;
+  const EvaluationKind& kind;
 };
 
-// The kind's sub-menu until Esc in it or during an evaluation: drawScreen
-// draws frame, title, info lines and what else the kind shows, then the
-// entries are centred in menuText and chosen with MenuKey. Leaves lastKey a
-// blank.
-void RunEvaluationMenu(Program& program, const EvaluationKind& kind, std::span<const EvaluationEntry> entries,
-                       void (*drawScreen)(Program& program, const EvaluationKind& kind));
+// The kind's sub-menu until Esc in it or during an evaluation (an entry that
+// returns kLeave): drawScreen draws frame, title, info lines and what else
+// the kind shows, then the entries follow.
+MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
+                           std::span<const MenuEntry<EvaluationChoice>> entries,
+                           void (*drawScreen)(Program& program, const EvaluationKind& kind));
 
 // The run of entry "heute" and of entry "seit es Lotto gibt": choose a file,
 // evaluate it, offer its deletion, and again, until Esc in the chooser or at
-// the deletion offer (false) or during an evaluation (true).
-bool RunToday(Program& program, const EvaluationKind& kind);
-bool RunSinceLotto(Program& program, const EvaluationKind& kind);
+// the deletion offer (kStay) or during an evaluation (kLeave).
+MenuNext RunToday(EvaluationChoice& choice);
+MenuNext RunSinceLotto(EvaluationChoice& choice);
 
 // The file choice screen; the chosen file's full path, or nothing.
 std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
@@ -110,9 +108,9 @@ void ReadGameLine(std::string_view line, std::span<int> numbers);
 // The counters line on row 20.
 void ShowEvaluationCounters(Program& program, const EvaluationCounters& counters);
 
-// The closing question; the answer stays in lastKey, and "l" or "L" erases
-// the file at the path.
-void OfferDeletion(Program& program, std::string_view path);
+// The closing question: "l" or "L" erases the file at the path; the key's
+// code.
+char OfferDeletion(Program& program, std::string_view path);
 
 // Adds to a counter; a sum beyond its range ends the program with the range error.
 void AddToCounter(GameCount& counter, long long amount);

@@ -5,39 +5,31 @@
 #include "evaluate/vollsystem_menu.h"
 #include "program.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
 
 namespace {
 
-void NormalLotto(Program& program) {
-  program.gameDirectory = "NORMAL\\";
-  program.systemName = "Normal-Lotto";
-  RunNormalEvaluation(program, " Normal  Lotto auswerten ", "z6 ");
-}
-
-void VewSystems(Program& program) {
-  program.gameDirectory = "VEW\\";
-  RunVewMenu(program, " V E W  Systeme auswerten ");
-}
-
-void Vollsysteme(Program& program) {
-  program.gameDirectory = "VOLL\\";
-  RunVollsystemMenu(program, " Vollsysteme auswerten ");
-}
-
-constexpr MenuEntry kEntries[] = {
-    {'1', 10, "1. Normal Lotto Zahlen auswerten  ", NormalLotto},
-    {'2', 13, "2. V E W  Systeme Zahlen auswerten", VewSystems},
-    {'3', 16, "3. Vollsysteme Zahlen auswerten   ", Vollsysteme},
+const MenuEntry<Program> kEntries[] = {
+    {'1', 10, "1. Normal Lotto Zahlen auswerten  ",
+     [](Program& p) {
+       p.gameDirectory = "NORMAL\\";
+       p.systemName = "Normal-Lotto";
+       return RunNormalEvaluation(p, " Normal  Lotto auswerten ", "z6 ");
+     }},
+    {'2', 13, "2. V E W  Systeme Zahlen auswerten",
+     [](Program& p) {
+       p.gameDirectory = "VEW\\";
+       return RunVewMenu(p, " V E W  Systeme auswerten ");
+     }},
+    {'3', 16, "3. Vollsysteme Zahlen auswerten   ",
+     [](Program& p) {
+       p.gameDirectory = "VOLL\\";
+       return RunVollsystemMenu(p, " Vollsysteme auswerten ");
+     }},
 };
 
 }  // namespace
 
-void EvaluationKindMenu(Program& program, std::string_view title) {
-  do {
-    DrawMenuScreen(program.screen, Status(program), title, kEntries);
-    program.lastKey = MenuKey(program.screen, '1', '3');
-    RunChosenEntry(program, program.lastKey, kEntries);
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+MenuNext EvaluationKindMenu(Program& program, std::string_view title) {
+  return RunMenu<Program>(program.screen, program, kEntries,
+                          {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});
 }

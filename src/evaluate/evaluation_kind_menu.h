@@ -3,8 +3,9 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
 // Shown again after each evaluation kind returns, until Esc; sets the game
 // directory of the chosen kind before starting it.
-void EvaluationKindMenu(Program& program, std::string_view title);
+MenuNext EvaluationKindMenu(Program& program, std::string_view title);

@@ -23,14 +23,15 @@ bool EvaluateNormalLine(Program& program, const EvaluationKind&, WinCounts& wins
 
 // Today's draw(s) taken as games against the archived draws of a range: how
 // often today's numbers would have won.
-bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
+MenuNext CompareTodayWithArchive(EvaluationChoice& choice) {
+  Program& program = choice.program;
   const ColourScheme& colours = program.screen.colours;
   const bool saturday = program.drawDay.IsSaturday();
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
   CentreText(program.screen, 6, colours.title, program.systemName);
   const std::optional<DrawRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
-  if (!range) return false;
+  if (!range) return MenuNext::kStay;
 
   WinCounts wins;
   ClearWinCounts(wins);
@@ -54,7 +55,7 @@ bool CompareTodayWithArchive(Program& program, const EvaluationKind&) {
   ShowEvaluationCounters(program, counters);
   ShowInfoLines(program.screen, colours.infoText, " Auswertung fertig ", " Taste = Ende ");
   program.screen.console.ReadKey();
-  return false;
+  return MenuNext::kStay;
 }
 
 constexpr EvaluationTexts kNormalTexts{
@@ -66,7 +67,7 @@ constexpr EvaluationTexts kNormalTexts{
     " Ihre Zahlen werden ausgewertet ",
 };
 
-constexpr EvaluationEntry kEntries[] = {
+const MenuEntry<EvaluationChoice> kEntries[] = {
     {'1', 9, "1. Normal Lotto Gewinnermittlung heute               ", RunToday},
     {'2', 12, "2. Heute gezogene Zahlen,mit allen Zahlen vergleichen", CompareTodayWithArchive},
     {'3', 15, "3. Normal Lotto Gewinnermittlung seit es Lotto gibt  ", RunSinceLotto},
@@ -80,7 +81,7 @@ void DrawNormalMenu(Program& program, const EvaluationKind& kind) {
 
 }  // namespace
 
-void RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension) {
+MenuNext RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension) {
   const EvaluationKind kind{
       .menuTitle = title,
       .extension = extension,
@@ -92,5 +93,5 @@ void RunNormalEvaluation(Program& program, std::string_view title, std::string_v
       .checkEachLine = true,
       .evaluateLine = EvaluateNormalLine,
   };
-  RunEvaluationMenu(program, kind, kEntries, DrawNormalMenu);
+  return RunEvaluationMenu(program, kind, kEntries, DrawNormalMenu);
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension);
+MenuNext RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension);

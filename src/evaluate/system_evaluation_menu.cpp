@@ -1,30 +1,26 @@
 #include "evaluate/system_evaluation_menu.h"
 
+#include <vector>
+
 #include "evaluate/evaluation_flow.h"
 #include "program.h"
 #include "screen/frame.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
 #include "screen/text.h"
 #include "systems/system_catalogue.h"
 
-void RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
-                             char lowKey, char highKey, void (*evaluate)(Program& program, const SystemDefinition&)) {
-  do {
-    DrawMenuScreen(program.screen, Status(program), title, {});
-    for (const SystemDefinition& system : systems) {
-      CentreText(program.screen, system.menuRow, program.screen.colours.menuText,
-                 SystemMenuText(system.menuKey, system.heading));
-    }
-    program.lastKey = MenuKey(program.screen, lowKey, highKey);
-    for (const SystemDefinition& system : systems) {
-      if (system.menuKey != program.lastKey) continue;
-      program.systemName = system.systemName;
-      evaluate(program, system);
-      break;
-    }
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+MenuNext RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
+                                 MenuNext (*evaluate)(Program& program, const SystemDefinition&)) {
+  std::vector<MenuEntry<Program>> entries;
+  for (const SystemDefinition& system : systems) {
+    entries.push_back({system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.heading),
+                       [&system, evaluate](Program& p) {
+                         p.systemName = system.systemName;
+                         return evaluate(p, system);
+                       }});
+  }
+  return RunMenu<Program>(program.screen, program, entries,
+                          {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});
 }
 
 void DrawSystemSubMenu(Program& program, const EvaluationKind& kind) {

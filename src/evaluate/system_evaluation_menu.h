@@ -5,14 +5,15 @@
 #include <span>
 #include <string_view>
 
+enum class MenuNext;
 struct EvaluationKind;
 struct Program;
 struct SystemDefinition;
 
 // The menu of the systems until Esc: each entry is the key and the system's
 // heading; a chosen system sets the SystemName and is evaluated.
-void RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
-                             char lowKey, char highKey, void (*evaluate)(Program& program, const SystemDefinition&));
+MenuNext RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
+                                 MenuNext (*evaluate)(Program& program, const SystemDefinition&));
 
 // Frame, the system's heading on row 5, its number of system numbers on
 // row 20 and the info lines.

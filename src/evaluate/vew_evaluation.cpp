@@ -73,7 +73,7 @@ constexpr EvaluationTexts kVewTexts{
     " Ihre Vew Zahlen werden ausgewertet ",
 };
 
-constexpr EvaluationEntry kEntries[] = {
+const MenuEntry<EvaluationChoice> kEntries[] = {
     {'1', 10, "1. Vew Gewinnermittlung heute             ", RunToday},
     {'2', 14, "2. Vew Gewinnermittlung seit es Lotto gibt", RunSinceLotto},
 };
@@ -129,7 +129,7 @@ void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std:
   }
 }
 
-void RunVewEvaluation(Program& program, const SystemDefinition& system) {
+MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system) {
   const VewTable table = LoadVewTable(system);
   CheckVewTable(program, system, table);
   const VewKind kind{{
@@ -144,5 +144,5 @@ void RunVewEvaluation(Program& program, const SystemDefinition& system) {
                          .evaluateLine = EvaluateKindLine,
                      },
                      &table};
-  RunEvaluationMenu(program, kind, kEntries, DrawVewMenu);
+  return RunEvaluationMenu(program, kind, kEntries, DrawVewMenu);
 }

@@ -9,6 +9,7 @@
 #include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 
+enum class MenuNext;
 struct Program;
 struct SystemDefinition;
 
@@ -34,4 +35,4 @@ void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std:
 
 // Loads and checks the system's table, then its sub-menu with "heute" and
 // "seit es Lotto gibt" until Esc there or during an evaluation.
-void RunVewEvaluation(Program& program, const SystemDefinition& system);
+MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system);

@@ -4,6 +4,6 @@
 #include "evaluate/vew_evaluation.h"
 #include "systems/system_catalogue.h"
 
-void RunVewMenu(Program& program, std::string_view title) {
-  RunSystemEvaluationMenu(program, title, kVewSystems, '1', '9', RunVewEvaluation);
+MenuNext RunVewMenu(Program& program, std::string_view title) {
+  return RunSystemEvaluationMenu(program, title, kVewSystems, RunVewEvaluation);
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void RunVewMenu(Program& program, std::string_view title);
+MenuNext RunVewMenu(Program& program, std::string_view title);

@@ -41,7 +41,7 @@ void ShowColumnError(Program& program, const SystemDefinition& system, int colum
   CentreText(program.screen, 15, program.screen.colours.text,
              Cp437(" Lotto Annahmestelle erhältlichen System - Heft "));
   ShowInfoLines(program.screen, program.screen.colours.infoText, " Taste = Weiter ", " ");
-  program.lastKey = program.screen.console.ReadKey().code;
+  program.screen.console.ReadKey();
 }
 
 // Fills an empty cell (row 1..26, column 1..132) and its bits.

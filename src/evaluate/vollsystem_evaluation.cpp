@@ -93,7 +93,7 @@ constexpr EvaluationTexts kVollsystemTexts{
     " Ihre Vollsystem Zahlen werden ausgewertet ",
 };
 
-constexpr EvaluationEntry kEntries[] = {
+const MenuEntry<EvaluationChoice> kEntries[] = {
     {'1', 10, "1. Vollsystem Gewinnermittlung heute             ", RunToday},
     {'2', 14, "2. Vollsystem Gewinnermittlung seit es Lotto gibt", RunSinceLotto},
 };
@@ -195,7 +195,7 @@ void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::s
   }
 }
 
-void RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
+MenuNext RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
   DrawNumberSets sets;
   const VollsystemKind kind{{
                                 .menuTitle = system.heading,
@@ -210,5 +210,5 @@ void RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
                                 .startPass = StartVollsystemPass,
                             },
                             &sets};
-  RunEvaluationMenu(program, kind, kEntries, DrawSystemSubMenu);
+  return RunEvaluationMenu(program, kind, kEntries, DrawSystemSubMenu);
 }

@@ -11,6 +11,7 @@
 #include "evaluate/win_class_table.h"
 #include "evaluate/win_counts.h"
 
+enum class MenuNext;
 struct Program;
 struct SystemDefinition;
 
@@ -60,4 +61,4 @@ void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::s
 
 // The system's sub-menu with "heute" and "seit es Lotto gibt" until Esc there
 // or during an evaluation.
-void RunVollsystemEvaluation(Program& program, const SystemDefinition& system);
+MenuNext RunVollsystemEvaluation(Program& program, const SystemDefinition& system);

@@ -4,6 +4,6 @@
 #include "evaluate/vollsystem_evaluation.h"
 #include "systems/system_catalogue.h"
 
-void RunVollsystemMenu(Program& program, std::string_view title) {
-  RunSystemEvaluationMenu(program, title, kVollsysteme, '0', '9', RunVollsystemEvaluation);
+MenuNext RunVollsystemMenu(Program& program, std::string_view title) {
+  return RunSystemEvaluationMenu(program, title, kVollsysteme, RunVollsystemEvaluation);
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void RunVollsystemMenu(Program& program, std::string_view title);
+MenuNext RunVollsystemMenu(Program& program, std::string_view title);

@@ -85,7 +85,7 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
 
 std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
                                         int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension, char& lastKey) {
+                                        std::string_view extension) {
   std::string name;
   std::optional<std::string> result;
   screen.console.SetBackground(backgroundColour);
@@ -103,7 +103,6 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
       ShowMissingDirectory(screen, left, top + 3, 1, textColour, directory);
       ShowInfoLines(screen, screen.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
       screen.console.ReadKey();
-      lastKey = kEscKey;
       BlankRows(screen, left, top, top + 6, 26);
       return std::nullopt;
     }
@@ -115,10 +114,10 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
     WriteAt(screen, left + 6, top + 3, textColour, "Datei Existiert");
     WriteAt(screen, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
     WriteAt(screen, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
-    lastKey = OverwriteKey(screen);
-    if (lastKey == 'n' || lastKey == 'N') continue;  // ask again, from the default name
-    if (lastKey == 'j' || lastKey == 'J') CreateEmptyFile(path);
-    if (lastKey != kEscKey) result = path;
+    const char answer = OverwriteKey(screen);
+    if (answer == 'n' || answer == 'N') continue;  // ask again, from the default name
+    if (answer == 'j' || answer == 'J') CreateEmptyFile(path);
+    if (answer != kEscKey) result = path;
     break;
   }
   BlankRows(screen, left, top, top + 6, 25);
@@ -129,8 +128,7 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
 }
 
 std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
-                                          int backgroundColour, std::string_view directory, std::string_view pattern,
-                                          char& lastKey) {
+                                          int backgroundColour, std::string_view directory, std::string_view pattern) {
   Console& console = screen.console;
   DrawDialogueBox(screen, left, top, top + 12, frameColour, backgroundColour);
   std::string working = WorkingDirectory();
@@ -167,6 +165,7 @@ std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int
   };
 
   int first = count - 4;  // the list shows entries first .. first + 8; first + 4 is selected
+  char key = 0;
   do {
     if (count > 0) {
       BlankRows(screen, left + 1, top + 3, top + 11, 20);
@@ -176,15 +175,15 @@ std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int
       console.SetBackground(backgroundColour);
       for (int i = 5; i <= 8; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
     }
-    const Key key = console.ReadKey();
-    lastKey = key.code;
-    if (key == ExtendedKey(kScanUp)) --first;
-    if (key == ExtendedKey(kScanDown)) ++first;
+    const Key pressed = console.ReadKey();
+    key = pressed.code;
+    if (pressed == ExtendedKey(kScanUp)) --first;
+    if (pressed == ExtendedKey(kScanDown)) ++first;
     first = std::min(std::max(first, -3), count - 4);
-  } while (lastKey != kReturnKey && lastKey != kEscKey);
+  } while (key != kReturnKey && key != kEscKey);
 
   std::optional<std::string> result;
-  if (lastKey == kReturnKey && count > 0) {
+  if (key == kReturnKey && count > 0) {
     result = working + std::string(directory) + names[static_cast<std::size_t>(first + 3)];
   }
   BlankRows(screen, left, top, top + 12, 26);

@@ -18,10 +18,10 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
 // append. Gives the relative path directory + name + "." + extension of a
 // file that now exists (a new or overwritten one is empty), or nothing after
 // Esc. A missing directory is reported in the box and gives nothing after a
-// key. lastKey is left at the answer to the overwrite question, or Esc.
+// key.
 std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
                                         int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension, char& lastKey);
+                                        std::string_view extension);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the
@@ -29,7 +29,6 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
 // has none or that DOS refuses is not offered. Of more than 196 files the
 // first 196 are offered, and a line on row 20 says so. Returns the full path
 // working directory + "\" + directory + name, or nothing when nothing was
-// chosen. lastKey is left at the key that ended the choice.
+// chosen (Esc, or Return without a file to choose).
 std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
-                                          int backgroundColour, std::string_view directory, std::string_view pattern,
-                                          char& lastKey);
+                                          int backgroundColour, std::string_view directory, std::string_view pattern);

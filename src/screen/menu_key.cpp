@@ -8,10 +8,10 @@ char ReadKeyCode(Screen& screen) {
   return key.code;
 }
 
-char MenuKey(Screen& screen, char low, char high) {
+std::optional<char> MenuKey(Screen& screen, char low, char high) {
   for (;;) {
     const char key = ReadKeyCode(screen);
-    if (key == kEscKey) return 'e';
+    if (key == kEscKey) return std::nullopt;
     if (key >= low && key <= high && key >= '0' && key <= '9') return key;
     screen.console.Beep();
   }

@@ -1,6 +1,8 @@
 // The key choice of every menu, and the key reads the screens share.
 #pragma once
 
+#include <optional>
+
 #include "platform/keys.h"
 
 struct Screen;
@@ -12,9 +14,9 @@ struct Screen;
 char ReadKeyCode(Screen& screen);
 
 // Waits for a digit from low to high or for Esc; every other key code beeps.
-// Returns the digit, or 'e' for Esc (a typed letter e is refused like any
-// other key). An extended key is judged code by code.
-char MenuKey(Screen& screen, char low, char high);
+// Returns the digit, or nothing for Esc. An extended key is judged code by
+// code.
+std::optional<char> MenuKey(Screen& screen, char low, char high);
 
 // Whether the user pressed Esc; any other waiting key is read and dropped.
 // Never waits.

@@ -17,6 +17,5 @@ inline constexpr char kSwitchOnPrinterListLine[] = "schalten Sie den Drucker ein
 // `title`, one key press is read into key (Esc 27; an extended key is read
 // whole and leaves 0) and, unless it was Esc, the printer is asked once more:
 // true only if it is ready now. No further message is shown either way; the
-// screen goes on with the key. The determination screens pass
-// program.lastKey, the draw list its own key.
+// screen goes on with the key.
 bool CheckPrinter(Screen& screen, Printer& printer, std::string_view secondLine, char& key);

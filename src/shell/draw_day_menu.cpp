@@ -9,7 +9,6 @@
 #include "screen/cursor.h"
 #include "screen/frame.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
 #include "shell/main_menu.h"
 #include "shell/manual_viewer.h"
 
@@ -39,7 +38,7 @@ constexpr DaySetting kWednesday{Day::kWednesday,
 
 // Makes the day the selected one, loads its colours and draws, and opens
 // its main menu.
-void PlayDay(Program& program, const DaySetting& day) {
+MenuNext PlayDay(Program& program, const DaySetting& day) {
   ShowInfoLines(program.screen, program.screen.colours.infoText, day.loadingText, " Bitte warten ");
   program.drawCount = program.*day.drawCount;
   program.drawDay.day = day.day;
@@ -48,25 +47,28 @@ void PlayDay(Program& program, const DaySetting& day) {
   program.drawDay.colourFile = day.colourFile;
   LoadColourScheme(program.screen.colours, program.drawDay.colourFile);
   LoadDrawArchive(program.archive, program.frequencies, program.drawDay.drawFile, program.drawDay.IsSaturday());
-  MainMenu(program, Cp437(" Hauptmenü "));
+  return MainMenu(program, Cp437(" Hauptmenü "));
 }
 
-constexpr MenuEntry kEntries[] = {
-    {'1', 9, " 1.  L o t t o    a m    S a m s t a g    ", [](Program& p) { PlayDay(p, kSaturday); }},
-    {'2', 13, " 2.  L o t t o    a m    M i t t w o c h  ", [](Program& p) { PlayDay(p, kWednesday); }},
-    {'3', 17, " 3.  B e d i e n u n g s a n l e i t u n g", ShowManual},
+const MenuEntry<Program> kEntries[] = {
+    {'1', 9, " 1.  L o t t o    a m    S a m s t a g    ", [](Program& p) { return PlayDay(p, kSaturday); }},
+    {'2', 13, " 2.  L o t t o    a m    M i t t w o c h  ", [](Program& p) { return PlayDay(p, kWednesday); }},
+    {'3', 17, " 3.  B e d i e n u n g s a n l e i t u n g",
+     [](Program& p) {
+       ShowManual(p);
+       return MenuNext::kStay;
+     }},
 };
+
+// In the default colours with a blank caption, whatever day was open before.
+void DrawChoice(Program& program) {
+  HideCursor(program.screen);
+  program.screen.colours = ColourScheme{};
+  program.drawDay.day = Day::kNone;
+  program.drawDay.caption = std::string(17, ' ');
+  DrawMenuScreen(program.screen, Status(program), Cp437(" Vorauswahl - Menü "));
+}
 
 }  // namespace
 
-void DrawDayMenu(Program& program) {
-  do {
-    HideCursor(program.screen);
-    program.screen.colours = ColourScheme{};
-    program.drawDay.day = Day::kNone;
-    program.drawDay.caption = std::string(17, ' ');
-    DrawMenuScreen(program.screen, Status(program), Cp437(" Vorauswahl - Menü "), kEntries);
-    program.lastKey = MenuKey(program.screen, '1', '3');
-    RunChosenEntry(program, program.lastKey, kEntries);
-  } while (program.lastKey != 'e');
-}
+void DrawDayMenu(Program& program) { RunMenu<Program>(program.screen, program, kEntries, {.drawScreen = DrawChoice}); }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-// Returns on Esc with lastKey set to a blank.
-void MainMenu(Program& program, std::string_view title);
+MenuNext MainMenu(Program& program, std::string_view title);

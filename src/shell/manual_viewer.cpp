@@ -68,9 +68,9 @@ void ShowManual(Program& program) {
   for (;;) {
     ShowWindow(program, manual, topLine);
     const Key key = program.screen.console.ReadKey();
-    program.lastKey = key.code;
     if (key.code == kEscKey) break;
     if (key == ExtendedKey(kScanUp) && topLine + 10 < manual.lineCount) ++topLine;
     if (key == ExtendedKey(kScanDown) && topLine > 1) --topLine;
   }
+  program.lastKey = kEscKey;  // left with Esc, the last key the viewer read
 }

@@ -37,7 +37,6 @@ void RunKugelfix(Program& program) {
   StartScreen(program);
   program.saturdayDrawCount = CountDrawLines("szahlen.dat");
   program.wednesdayDrawCount = CountDrawLines("mzahlen.dat");
-  program.lastKey = ReadKeyCode(program.screen);
-  if (program.lastKey != kEscKey) DrawDayMenu(program);
+  if (ReadKeyCode(program.screen) != kEscKey) DrawDayMenu(program);
   EndSequence(program);
 }

@@ -7,48 +7,60 @@
 #include "screen/colour_scheme.h"
 #include "screen/frame.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
 #include "screen/text.h"
 
 namespace {
 
 // A foreground runs through 0..16 (16 is blinking black), a background
 // through 0..7. A larger value from an edited file counts on and wraps at 255.
-void StepForeground(std::uint8_t& colour) {
+// Each setting keeps the menu, drawn anew in the new colours.
+MenuNext StepForeground(std::uint8_t& colour) {
   if (++colour == 17) colour = 0;
+  return MenuNext::kStay;
 }
-void StepBackground(std::uint8_t& colour) {
+MenuNext StepBackground(std::uint8_t& colour) {
   if (++colour == 8) colour = 0;
+  return MenuNext::kStay;
+}
+MenuNext ResetColours(Program& program) {
+  program.screen.colours = ColourScheme{};
+  return MenuNext::kStay;
+}
+MenuNext SaveColours(Program& program) {
+  SaveColourScheme(program.screen.colours, program.drawDay.colourFile);
+  return MenuNext::kStay;
 }
 
-void SaveColours(Program& program) { SaveColourScheme(program.screen.colours, program.drawDay.colourFile); }
-
-constexpr MenuEntry kEntries[] = {
-    {'1', 8, "1. Rahmenfarbe einstellen            ", [](Program& p) { StepForeground(p.screen.colours.frame); }},
-    {'2', 9, "2. Zahlenfarbe einstellen            ", [](Program& p) { StepForeground(p.screen.colours.numbers); }},
-    {'3', 10, "3. Textfarbe einstellen              ", [](Program& p) { StepForeground(p.screen.colours.text); }},
-    {'4', 11, "4. Info Textfarbe einstellen         ", [](Program& p) { StepForeground(p.screen.colours.infoText); }},
-    {'5', 12, "5. Titelfarbe einstellen             ", [](Program& p) { StepForeground(p.screen.colours.title); }},
-    {'6', 13, "6. Menü-Textfarbe einstellen         ", [](Program& p) { StepForeground(p.screen.colours.menuText); }},
-    {'7', 14, "7. Hintergrund Farbe einstellen      ", [](Program& p) { StepBackground(p.screen.colours.background); }},
-    {'8', 15, "8. Original Konfiguration einstellen ", [](Program& p) { p.screen.colours = ColourScheme{}; }},
+const MenuEntry<Program> kEntries[] = {
+    {'1', 8, "1. Rahmenfarbe einstellen            ",
+     [](Program& p) { return StepForeground(p.screen.colours.frame); }},
+    {'2', 9, "2. Zahlenfarbe einstellen            ",
+     [](Program& p) { return StepForeground(p.screen.colours.numbers); }},
+    {'3', 10, "3. Textfarbe einstellen              ",
+     [](Program& p) { return StepForeground(p.screen.colours.text); }},
+    {'4', 11, "4. Info Textfarbe einstellen         ",
+     [](Program& p) { return StepForeground(p.screen.colours.infoText); }},
+    {'5', 12, "5. Titelfarbe einstellen             ",
+     [](Program& p) { return StepForeground(p.screen.colours.title); }},
+    {'6', 13, "6. Menü-Textfarbe einstellen         ",
+     [](Program& p) { return StepForeground(p.screen.colours.menuText); }},
+    {'7', 14, "7. Hintergrund Farbe einstellen      ",
+     [](Program& p) { return StepBackground(p.screen.colours.background); }},
+    {'8', 15, "8. Original Konfiguration einstellen ", ResetColours},
     {'9', 16, "9. Jetztige Konfiguration speichern  ", SaveColours},
 };
 
 }  // namespace
 
-void ColourSetup(Program& program, std::string_view title) {
-  do {
-    // Drawn anew with the current colours on every pass, so each change shows at once.
-    DrawScreenFrameWithoutAnimation(program.screen, Status(program));
-    CentreText(program.screen, 5, program.screen.colours.title, title);
-    ShowInfoLines(program.screen, program.screen.colours.infoText,
+MenuNext ColourSetup(Program& program, std::string_view title) {
+  // Drawn anew with the current colours on every pass, so each change shows at once.
+  const auto drawScreen = [title](Program& p) {
+    DrawScreenFrameWithoutAnimation(p.screen, Status(p));
+    CentreText(p.screen, 5, p.screen.colours.title, title);
+    ShowInfoLines(p.screen, p.screen.colours.infoText,
                   " Bitte stellen Sie die Farben ein die Ihnen am besten gefallen ", " Esc = Ende ");
-    DrawMenuEntries(program.screen, kEntries);
-    CentreText(program.screen, 18, program.screen.colours.text,
+    CentreText(p.screen, 18, p.screen.colours.text,
                "An diesem Text sehen Sie welche Farbe Sie als Textfarbe einstellen");
-    program.lastKey = MenuKey(program.screen, '1', '9');
-    RunChosenEntry(program, program.lastKey, kEntries);
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+  };
+  return RunMenu<Program>(program.screen, program, kEntries, {.drawScreen = drawScreen});
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void ColourSetup(Program& program, std::string_view title);
+MenuNext ColourSetup(Program& program, std::string_view title);

@@ -3,7 +3,6 @@
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/menu.h"
-#include "screen/menu_key.h"
 #include "stats/colour_setup.h"
 #include "stats/frequency_count.h"
 #include "stats/list_draws.h"
@@ -13,29 +12,44 @@
 
 namespace {
 
-constexpr MenuEntry kEntries[] = {
-    {'1', 8, "1. Gezogene Zahlen auflisten / drucken", [](Program& p) { ListDraws(p, " Gezogene Zahlen auflisten "); }},
+// A statistics screen as an entry: the menu goes on after it.
+MenuNext Then(void (*screen)(Program&, std::string_view title), Program& program, std::string_view title) {
+  screen(program, title);
+  return MenuNext::kStay;
+}
+
+const MenuEntry<Program> kEntries[] = {
+    {'1', 8, "1. Gezogene Zahlen auflisten / drucken",
+     [](Program& p) { return Then(ListDraws, p, " Gezogene Zahlen auflisten "); }},
     {'2', 10, "2. Gezogene Zahlen zählen             ",
-     [](Program& p) { CountNumbers(p, Cp437(" Gezogene Zahlen zählen ")); }},
+     [](Program& p) { return Then(CountNumbers, p, Cp437(" Gezogene Zahlen zählen ")); }},
     {'3', 12, "3. Gezogene Zahlenbereich             ",
-     [](Program& p) { ShowNumberRanges(p, " Gezogene Zahlenbereich "); }},
+     [](Program& p) { return Then(ShowNumberRanges, p, " Gezogene Zahlenbereich "); }},
     {'4', 14, "4. Zeitraum für alle Zahlen           ",
-     [](Program& p) { ShowTimeSpan(p, Cp437(" Zeitraum für alle Zahlen ")); }},
-    {'5', 16, "5. Zahlen filtern                     ", [](Program& p) { SearchNumber(p, " Zahlen filtern "); }},
-    {'6', 18, "6. Kugelfix Setup                     ", [](Program& p) { ColourSetup(p, " Farbeinstellungen "); }},
+     [](Program& p) { return Then(ShowTimeSpan, p, Cp437(" Zeitraum für alle Zahlen ")); }},
+    {'5', 16, "5. Zahlen filtern                     ",
+     [](Program& p) { return Then(SearchNumber, p, " Zahlen filtern "); }},
+    {'6', 18, "6. Kugelfix Setup                     ",
+     [](Program& p) { return ColourSetup(p, " Farbeinstellungen "); }},
 };
+
+// The entries are tested in the order 1 to 6 against lastKey: first the
+// chosen digit, then what each screen that ran left it at. The screens leave
+// it at their digit, Esc or a blank, so one runs per choice.
+MenuNext RunInOrder(Program& program, char key) {
+  program.lastKey = key;  // read by the tests below and by CountNumbers
+  for (const MenuEntry<Program>& entry : kEntries) {
+    if (program.lastKey == entry.key) entry.action(program);
+  }
+  return MenuNext::kStay;
+}
 
 }  // namespace
 
-void InputOutputMenu(Program& program, std::string_view title) {
-  do {
-    DrawMenuScreen(program.screen, Status(program), title, kEntries);
-    program.lastKey = MenuKey(program.screen, '1', '6');
-    // Each entry is tested against lastKey as the screen before it left it;
-    // the screens leave it at their digit, Esc or a blank, so one runs.
-    for (const MenuEntry& entry : kEntries) {
-      if (program.lastKey == entry.key) entry.action(program);
-    }
-  } while (program.lastKey != 'e');
-  program.lastKey = ' ';
+MenuNext InputOutputMenu(Program& program, std::string_view title) {
+  return RunMenu<Program>(program.screen, program, kEntries,
+                          {
+                              .drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); },
+                              .runChoice = RunInOrder,
+                          });
 }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+enum class MenuNext;
 struct Program;
 
-void InputOutputMenu(Program& program, std::string_view title);
+MenuNext InputOutputMenu(Program& program, std::string_view title);

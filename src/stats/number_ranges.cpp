@@ -33,7 +33,7 @@ void ShowNumberRanges(Program& program, std::string_view title) {
     const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kRangesRange);
     CentreText(program.screen, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
     if (!range) {
-      program.lastKey = kEscKey;
+      program.lastKey = kEscKey;  // what the statistics menu's chain reads, as under the result
       return;
     }
 

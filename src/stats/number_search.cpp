@@ -48,7 +48,6 @@ bool ShowHits(Program& program, const HitList& list) {
                     " Leertaste = Nochmal    Esc = Ende ");
     }
     const Key key = program.screen.console.ReadKey();
-    program.lastKey = key.code;
     if (key.code == ' ') return true;
     if (key.code == kEscKey) return false;
     if (key == ExtendedKey(kScanDown) && top < rows - 8) ++top;
@@ -75,5 +74,5 @@ void SearchNumber(Program& program, std::string_view title) {
     WriteAt(program.screen, 7, 9, colours.text, kDrawListHeader);
     if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
   }
-  program.lastKey = ' ';
+  program.lastKey = ' ';  // for the statistics menu's chain: no entry has a blank
 }

@@ -38,7 +38,7 @@ void ShowTimeSpan(Program& program, std::string_view title) {
     const std::optional<std::int16_t> typed =
         NumberField(program.screen, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
     if (!typed) {
-      program.lastKey = kEscKey;
+      program.lastKey = kEscKey;  // what the statistics menu's chain reads, as under the result
       return;
     }
     const int startDraw = *typed;

@@ -11,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "screen/colour_scheme.h"
+#include "screen/menu.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -28,8 +29,10 @@ class ColourSetupScreen : public ScreenTest {
   // Runs the setup with the keys and Esc; false when it did not return by itself.
   bool Run(const std::string& keys) {
     backend.Type(keys + kEsc);
-    return !RunUntilScriptEnd([&] { ColourSetup(program, kTitle); });
+    next = MenuNext::kLeave;
+    return !RunUntilScriptEnd([&] { next = ColourSetup(program, kTitle); });
   }
+  MenuNext next{};  // what the statistics menu does after the setup returned
 };
 
 TEST_F(ColourSetupScreen, EachKeyStepsItsColourAndWrapsAround) {
@@ -61,7 +64,7 @@ TEST_F(ColourSetupScreen, EachKeyStepsItsColourAndWrapsAround) {
     expected.*c.colour = static_cast<std::uint8_t>(c.expected);
     ASSERT_TRUE(Run(std::string(static_cast<std::size_t>(c.presses), c.key)));
     EXPECT_EQ(InFileOrder(program.screen.colours), InFileOrder(expected));
-    EXPECT_EQ(program.lastKey, ' ');
+    EXPECT_EQ(next, MenuNext::kStay);
   }
 }
 

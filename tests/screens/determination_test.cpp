@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
+#include "screen/menu.h"
 #include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
@@ -581,7 +582,8 @@ TEST_F(Determination, SystemMenusShowTheirEntries) {
 }
 
 TEST_F(Determination, EscLeavesOneLevelAtATime) {
-  auto runKindMenu = [&] { KindMenu(program, " Lotto spielen "); };
+  MenuNext next = MenuNext::kLeave;
+  auto runKindMenu = [&] { next = KindMenu(program, " Lotto spielen "); };
   struct Case {
     std::string keys;
     const char* title;  // on row 5 when the keys are used up
@@ -599,7 +601,7 @@ TEST_F(Determination, EscLeavesOneLevelAtATime) {
     EXPECT_EQ(Centred(5, c.title), c.title);
   }
   EXPECT_FALSE(Run(std::string("1") + kEsc + kEsc, runKindMenu));
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);  // and the main menu stays
 }
 
 }  // namespace

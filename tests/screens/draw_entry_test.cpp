@@ -15,6 +15,7 @@
 #include "evaluate/evaluate_lotto.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
+#include "screen/menu.h"
 #include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
@@ -70,8 +71,8 @@ class DrawEntry : public ScreenTest {
     std::string bytes;
     for (const Values& draw : draws) bytes += Line(draw);
     directory.WriteFile(file, bytes);
-    program.drawDay = {saturday ? Day::kSaturday : Day::kWednesday, saturday ? kSaturdayCaption : kWednesdayCaption, file,
-                      saturday ? "sset.set" : "mset.set"};
+    program.drawDay = {saturday ? Day::kSaturday : Day::kWednesday, saturday ? kSaturdayCaption : kWednesdayCaption,
+                       file, saturday ? "sset.set" : "mset.set"};
     const std::uint16_t count = CountDrawLines(file);
     (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
     program.drawCount = count;
@@ -82,8 +83,10 @@ class DrawEntry : public ScreenTest {
   // the end of the keys (a later Run starts it again).
   bool Run(const std::string& keys) {
     backend.Type(keys);
-    return RunUntilScriptEnd([&] { EvaluateLotto(program, kTitle); });
+    next = MenuNext::kLeave;
+    return RunUntilScriptEnd([&] { next = EvaluateLotto(program, kTitle); });
   }
+  MenuNext next{};  // what the main menu does after EvaluateLotto returned
 
   bool KindMenuShown() const { return TextAt(23, 10, 34) == "1. Normal Lotto Zahlen auswerten  "; }
   std::string InfoLine(int row) const { return TextAt(2, row, 78); }
@@ -157,10 +160,9 @@ TEST_F(DrawEntry, RepeatedNumberIsAskedAgainAlsoForZZ) {
 
 TEST_F(DrawEntry, EscInTheFourthFieldStoresZerosAndReturnsWithoutQuestion) {
   OpenDay(true, {kLatestSaturday});
-  program.lastKey = ' ';
   EXPECT_FALSE(Run(Typed({1, 2, 3}) + kEsc));
   EXPECT_EQ(Entered(program.todaysDraw.a), (Values{1, 2, 3, 0, 0, 0, 0}));
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);
   EXPECT_EQ(TextAt(31, 14, 20), std::string(20, ' '));
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kLatestSaturday));
 }
@@ -183,13 +185,13 @@ TEST_F(DrawEntry, SaturdayAnswersAtTheSaveQuestion) {
       EXPECT_EQ(TextAt(3, 4, 5), "    " + std::to_string(count));  // the count on row 4
     }
   }
-  EXPECT_EQ(program.lastKey, kEsc[0]);  // Esc at the question is kept for the main menu
+  EXPECT_EQ(next, MenuNext::kStay);  // Esc at the question goes back to the main menu, which stays
 }
 
 TEST_F(DrawEntry, SavedDrawIsTheNextDefaultAndPartOfTheArchive) {
   OpenDay(true, {kLatestSaturday});
   EXPECT_FALSE(Run(Typed(kToday) + "S" + kEsc));
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);
   for (int field = 0; field < 7; ++field) EXPECT_EQ(program.archive.at(field, 2), kToday[field]);
   EXPECT_TRUE(Run(ReturnTimes(7)));
   EXPECT_TRUE(KindMenuShown());
@@ -246,7 +248,7 @@ TEST_F(DrawEntry, WednesdayScreensAndQuestions) {
   EXPECT_EQ(TextAt(31, 11, 10), std::string(10, ' '));  // a fresh screen for B
   OpenDay(false, {kWednesdayA, kWednesdayB});
   EXPECT_FALSE(Run(entryA + answerA + entryB + kEsc));
-  EXPECT_EQ(program.lastKey, kEsc[0]);
+  EXPECT_EQ(next, MenuNext::kStay);
   EXPECT_EQ(Entered(program.todaysDraw.b), kToday);
   EXPECT_EQ(directory.ReadFile("mzahlen.dat"), Line(kWednesdayA) + Line(kWednesdayB));
 }
@@ -317,9 +319,8 @@ TEST_F(DrawEntry, SaturdayZZ0IsADrawWithoutAdditionalNumber) {
   }
 
   OpenDay(true, {kWithoutZZ});
-  program.lastKey = ' ';
   EXPECT_FALSE(Run(Typed({3, 11, 19, 27, 30, 45}) + kEsc));  // Esc in the Z.Zahl is no 0
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), Line(kWithoutZZ));
 }
 

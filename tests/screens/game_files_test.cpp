@@ -31,15 +31,13 @@ class GameFiles : public ScreenTest {
   // The save dialogue as the determination screens open it, with these keys.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6",
-                        program.lastKey)
+    return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6")
         .value_or(kEsc);  // kEsc: cancelled
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ", program.lastKey)
-        .value_or(" ");
+    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ").value_or(" ");
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);
@@ -106,20 +104,19 @@ TEST_F(GameFiles, OverwriteAppendOrEscAtTheQuestion) {
     const char* keys;
     const char* result;
     const char* content;
-    char lastKey;
   } cases[] = {
-      {"\rJ", "Normal\\Zufallsz.Z6", "", 'J'},
-      {"\rj", "Normal\\Zufallsz.Z6", "", 'j'},
-      {"\rxA", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n", 'A'},  // other keys are ignored
-      {"\ra", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n", 'a'},
-      {"\r\x1B", "\x1B", "* 3 714213345*\r\n", '\x1B'},
+      {"\rJ", "Normal\\Zufallsz.Z6", ""},
+      {"\rj", "Normal\\Zufallsz.Z6", ""},
+      {"\rxA", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n"},  // other keys are ignored
+      {"\ra", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n"},
+      {"\r\x1B", "\x1B", "* 3 714213345*\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     AddFiles({"ZUFALLSZ.Z6"});
     EXPECT_EQ(Save(c.keys), c.result);
     EXPECT_EQ(directory.ReadFile("NORMAL/ZUFALLSZ.Z6"), c.content);
-    EXPECT_EQ(program.lastKey, c.lastKey);
+    EXPECT_EQ(backend.KeysLeft(), 0u);             // the answer ended the dialogue
     EXPECT_EQ(TextAt(35, 14, 11), "Dateiname !");  // also after Esc
     EXPECT_EQ(TextAt(35, 17, 11), "Zufallsz.Z6");
     EXPECT_TRUE(BlankArea(29, 16, 18, 5));  // the question is gone
@@ -164,7 +161,7 @@ TEST_F(GameFiles, MissingDirectoryIsReportedAndGivesEsc) {
   EXPECT_EQ(TextAt(22, 22, 37), " Die Zahlen werden nicht gespeichert ");
   EXPECT_EQ(TextAt(32, 23, 16), " Taste = Weiter ");
   EXPECT_EQ(Save("\r "), kEsc);
-  EXPECT_EQ(program.lastKey, kEsc[0]);
+  EXPECT_EQ(backend.KeysLeft(), 0u);  // the key after the message ended the dialogue
   EXPECT_TRUE(BlankArea(28, 13, 19, 26));
   EXPECT_FALSE(std::filesystem::exists("NORMAL"));
   EXPECT_FALSE(std::filesystem::exists("ZUFALLSZ.Z6"));
@@ -185,7 +182,7 @@ TEST(GameFileExists, IgnoresCaseAndFillingBlanks) {
 TEST_F(GameFiles, ChooserShowsTheLastFileSelectedAndBlankRowsAround) {
   AddFiles({"ZUFALLSZ.Z6"});
   EXPECT_EQ(Choose(std::string("\0H\0P\r", 5)), Path("ZUFALLSZ.Z6"));
-  EXPECT_EQ(program.lastKey, '\r');
+  EXPECT_EQ(backend.KeysLeft(), 0u);  // Return ended the choice
   EXPECT_TRUE(BlankArea(27, 7, 19, 26));
 
   try {
@@ -246,7 +243,7 @@ TEST_F(GameFiles, ChooserWithoutMatchingFilesSaysSoAndGivesABlank) {
   EXPECT_EQ(ColourAt(32, 12), kTextColour);
   for (const char* key : {"\r", kEsc}) {
     EXPECT_EQ(Choose(std::string("\0H", 2) + key), " ");
-    EXPECT_EQ(program.lastKey, key[0]);
+    EXPECT_EQ(backend.KeysLeft(), 0u);  // the key ended the choice
   }
 }
 

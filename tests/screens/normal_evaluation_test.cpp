@@ -14,6 +14,7 @@
 
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "screen/menu.h"
 #include "support/archive_fill.h"
 #include "support/screen_test.h"
 
@@ -77,8 +78,9 @@ class NormalEvaluation : public ScreenTest {
   // Runs the evaluation with the keys; true when it stopped because the keys ran out.
   bool Run(const std::string& keys) {
     backend.Type(keys);
-    return RunUntilScriptEnd([&] { RunNormalEvaluation(program, kMenuTitle, "z6 "); });
+    return RunUntilScriptEnd([&] { next = RunNormalEvaluation(program, kMenuTitle, "z6 "); });
   }
+  MenuNext next{};  // what the level above does after the evaluation returned
 
   // The text centred on a row, as it stands there.
   std::string CentredAt(int row, const std::string& text) const {
@@ -128,9 +130,8 @@ TEST_F(NormalEvaluation, SubMenuShowsItsEntriesAndEscLeaves) {
   ExpectCentred(22, "Bitte eine Auswahl treffen", program.screen.colours.infoText);
   ExpectCentred(23, "Esc = Ende", program.screen.colours.infoText);
 
-  program.lastKey = 'x';
   EXPECT_FALSE(Run(kEsc));
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);  // Esc leaves one level only
 }
 
 TEST_F(NormalEvaluation, WinTableHasSixRowsOnSaturdayAndFiveOnWednesday) {
@@ -327,9 +328,9 @@ TEST_F(NormalEvaluation, EscDuringAnEvaluationLeavesTheKindAndKeepsTheFile) {
   Archive({{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}});
   GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
   for (const std::string& start : {std::string("1") + kReturn, std::string("3") + kReturn + kReturn + kReturn}) {
-    program.lastKey = 'x';
-    EXPECT_FALSE(Run(start + kEsc));  // returns by itself: the sub-menu is left as well
-    EXPECT_EQ(program.lastKey, ' ');
+    next = MenuNext::kLeave;
+    EXPECT_FALSE(Run(start + kEsc));   // returns by itself: the sub-menu is left as well
+    EXPECT_EQ(next, MenuNext::kStay);  // and only that
     EXPECT_TRUE(FileThere("TIPP.Z6"));
     EXPECT_EQ(TextAt(3, 20, 11), Field(1, 11));  // stopped after the first line
     ExpectCentred(22, " Ihre Zahlen werden ausgewertet ", program.screen.colours.infoText);

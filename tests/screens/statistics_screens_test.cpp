@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "screen/menu.h"
 #include "screen/text.h"
 #include "stats/frequency_count.h"
 #include "stats/input_output_menu.h"
@@ -355,9 +356,9 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
     EXPECT_EQ(ColourAt(21, 8 + 2 * i).fg, program.screen.colours.menuText);
   }
 
-  program.lastKey = '1';
-  ASSERT_TRUE(Returned([&] { InputOutputMenu(program, " Eingabe - Ausgabe "); }, kEsc));
-  EXPECT_EQ(program.lastKey, ' ');
+  MenuNext next = MenuNext::kLeave;
+  ASSERT_TRUE(Returned([&] { next = InputOutputMenu(program, " Eingabe - Ausgabe "); }, kEsc));
+  EXPECT_EQ(next, MenuNext::kStay);  // Esc leaves one level only
 }
 
 }  // namespace

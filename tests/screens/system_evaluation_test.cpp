@@ -14,6 +14,7 @@
 #include "evaluate/vollsystem_menu.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "screen/menu.h"
 #include "support/screen_test.h"
 
 namespace {
@@ -67,8 +68,9 @@ class SystemEvaluation : public ScreenTest {
   bool RunVew(const std::string& keys) {
     program.gameDirectory = "VEW\\";
     backend.Type(keys);
-    return RunUntilScriptEnd([&] { RunVewMenu(program, kVewTitle); });
+    return RunUntilScriptEnd([&] { next = RunVewMenu(program, kVewTitle); });
   }
+  MenuNext next{};  // what the level above does after the menu returned
   bool RunVoll(const std::string& keys) {
     program.gameDirectory = "VOLL\\";
     backend.Type(keys);
@@ -112,9 +114,9 @@ TEST_F(SystemEvaluation, VewMenuListsTheNineSystems) {
   ExpectCentred(22, " Bitte eine Auswahl treffen ", program.screen.colours.infoText);
   ExpectCentred(23, " Esc = Ende ", program.screen.colours.infoText);
 
-  program.lastKey = 'x';
+  next = MenuNext::kLeave;
   EXPECT_FALSE(RunVew(kEsc));
-  EXPECT_EQ(program.lastKey, ' ');
+  EXPECT_EQ(next, MenuNext::kStay);  // Esc leaves one level only
 }
 
 TEST_F(SystemEvaluation, VewSubMenuShowsTheSystemsSize) {
@@ -174,7 +176,7 @@ TEST_F(SystemEvaluation, EachFaultyTableColumnHasItsErrorScreenInTurn) {
   // After the last error screen the sub-menu, with the table as it is.
   EXPECT_TRUE(RunVew("1xx"));
   ExpectCentred(5, " V E W  System 609 auswerten ", program.screen.colours.title);
-  EXPECT_EQ(program.lastKey, 'x');
+  EXPECT_EQ(backend.beeps, 0);  // each x went to an error screen: the sub-menu would beep at it
 }
 
 TEST_F(SystemEvaluation, VewWednesdayTodayEvaluatesTheFileOncePerDraw) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/screen_test.h"
@@ -15,17 +16,18 @@ TEST_F(MenuKeyTest, TakesDigitsInRangeOrEscAndBeepsAtEveryOtherCode) {
   const struct {
     const char* name;
     std::string keys;
-    char low, high, result;
+    char low, high;
+    std::optional<char> result;  // nothing for Esc
     int beeps;
   } cases[] = {
       {"digit in range", "2", '1', '3', '2', 0},
       {"low and high themselves", "3", '1', '3', '3', 0},
-      {"Esc", "\x1B", '1', '3', 'e', 0},
+      {"Esc", "\x1B", '1', '3', std::nullopt, 0},
       {"above, letter, typed e", "4xe2", '1', '3', '2', 3},
-      {"below low", "0\x1B", '1', '3', 'e', 1},
+      {"below low", "0\x1B", '1', '3', std::nullopt, 1},
       {"zero as an entry", "0", '0', '9', '0', 0},
       {"Return and blank", "\r 1", '1', '6', '1', 2},
-      {"extended Up: 0 and 72 refused", std::string{'\0', 72, 27}, '1', '3', 'e', 2},
+      {"extended Up: 0 and 72 refused", std::string{'\0', 72, 27}, '1', '3', std::nullopt, 2},
       {"extended key with a digit scan code", std::string{'\0', '3'}, '1', '3', '3', 1},
   };
   for (const auto& c : cases) {
