@@ -15,13 +15,9 @@
 // The ratios printed at the end: plain rule / bit sets per pair (goal at
 // least 10,000), and the whole run less the fixed cost against the bit sets.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -33,8 +29,8 @@
 #include "evaluate/target_draws.h"
 #include "evaluate/vollsystem_evaluation.h"
 #include "evaluate/vollsystem_menu.h"
+#include "evaluation_bench.h"
 #include "platform/console.h"
-#include "platform/scripted_backend.h"
 #include "program.h"
 #include "systems/system_catalogue.h"
 
@@ -146,51 +142,10 @@ void BM_PlainRulePerBet(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRulePerBet)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The scripted console with the real clock: the results are written every
-// 20 ms as on the terminal.
-class ClockedBackend : public ScriptedBackend {
- public:
-  std::int64_t MonotonicMs() override {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-};
-
-// A working directory of its own with VOLL\BENCH.Z16 of the given lines.
-class BenchDirectory {
- public:
-  explicit BenchDirectory(int lines) : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kugelfix-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::create_directory(path_ / "VOLL");
-    std::ofstream file(path_ / "VOLL" / "BENCH.Z16", std::ios::binary);
-    for (int i = 0; i < lines; ++i) {
-      file << '*';
-      for (int number : TheData().lines[static_cast<std::size_t>(i)]) {
-        char field[4];
-        std::snprintf(field, sizeof field, "%2d", number);
-        file << field;
-      }
-      file << "*\r\n";
-    }
-    std::filesystem::current_path(path_);
-  }
-  ~BenchDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  BenchDirectory(const BenchDirectory&) = delete;
-  BenchDirectory& operator=(const BenchDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
-
 void RunOnScriptedConsole(benchmark::State& state, int lines) {
-  const BenchDirectory directory(lines);
+  std::vector<std::string> fileLines;
+  for (int i = 0; i < lines; ++i) fileLines.push_back(GameLine(TheData().lines[static_cast<std::size_t>(i)]));
+  const BenchDirectory directory("VOLL", "BENCH.Z16", fileLines);
   ClockedBackend backend;
   Console console(backend);
   auto program = std::make_unique<Program>(console);
@@ -217,7 +172,7 @@ void BM_OneLineRunOnScriptedConsole(benchmark::State& state) { RunOnScriptedCons
 BENCHMARK(BM_OneLineRunOnScriptedConsole)->Unit(benchmark::kMillisecond);
 
 // Keeps the mean time of each benchmark to print the ratios after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
+class PerPairRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -250,7 +205,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  PerPairRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,26 +1,40 @@
 // The draws the lines of a file are compared with ("Zielzahlen"), prepared
-// once per run: their numbers, and bit sets (bit k for number k) wherever the
-// numbers allow them, so that a game against a draw is one AND and a popcount.
+// once per run: their numbers, and for each number 1..49 the bit set of the
+// draws that hold it and of those whose ZZ it is (bit t for target t), so
+// that the hits of one game against every draw are the sum of its numbers'
+// sets, added bit-sliced.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "archive/draw_archive.h"
+#include "evaluate/machine_path.h"
 #include "evaluate/win_counts.h"
 #include "screen/draw_range.h"
+
+// 64 targets a word, kMaxDraws rounded up to whole blocks of four words
+// (what one AVX2 register holds); bits beyond the count stay 0.
+constexpr int kDrawWords = (kMaxDraws + 255) / 256 * 4;
+struct alignas(32) DrawBits {
+  std::array<std::uint64_t, kDrawWords> word{};
+};
 
 struct TargetDraws {
   int count = 0;
   std::array<SixNumbers, kMaxDraws> numbers{};
   std::array<int, kMaxDraws> zz{};
-  // When Z1..Z6 are distinct and all seven numbers lie in 0..63, mask holds
-  // Z1..Z6 and zzMask the ZZ (empty for ZZ 0); else both are empty and the
-  // draw is one of the unmasked ones.
-  std::array<std::uint64_t, kMaxDraws> mask{};
-  std::array<std::uint64_t, kMaxDraws> zzMask{};
-  int unmasked = 0;
+  // drawn[n]: the targets in which n stands exactly once among Z1..Z6;
+  // zzIs[n]: the targets whose ZZ is n. Only n in 1..49 is ever set, so
+  // drawn[0] and zzIs[0] are empty sets.
+  std::array<DrawBits, kNumbers + 1> drawn{};
+  std::array<DrawBits, kNumbers + 1> zzIs{};
+  // Targets in which a number of 1..49 stands more than once among Z1..Z6.
+  int repeating = 0;
 };
+
+// The numbers the bit sets hold.
+inline bool IsLottoNumber(int number) { return number >= 1 && number <= kNumbers; }
 
 void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz);
 // Today's draw A, or A and B, as targets (the values as entered).
@@ -28,7 +42,11 @@ void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw);
 // The archived draws of the range, in this order.
 void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const DrawRange& range);
 
-// ClassifyGame of the game against every target, with the same result: by bit
-// sets where game and draw are both distinct numbers in 0..63, else by the
-// counting rule itself.
-void ClassifyAgainstTargets(WinCounts& wins, bool saturday, const SixNumbers& game, const TargetDraws& targets);
+// The words of the bit sets that hold the targets, whole blocks of four.
+int DrawWordCount(const TargetDraws& targets);
+
+// ClassifyGame of the game against every target, with the same result: by
+// the bit sets when the game's numbers all lie in 1..49, else by the counting
+// rule itself, target by target.
+void ClassifyAgainstTargets(WinCounts& wins, bool saturday, const SixNumbers& game, const TargetDraws& targets,
+                            MachinePath path = FastestMachinePath());

@@ -13,21 +13,25 @@ enum class MenuNext;
 struct Program;
 struct SystemDefinition;
 
-// Games polled for Esc at most this far apart while no key is waiting (well
-// under a microsecond of work); see EvaluateVewLine.
-constexpr int kGamesPerPoll = 256;
-
-// Counts the gameCount games of the line against each target draw, in order,
-// into wins. A drawn number hits the row of its last position among the
-// system numbers (none when it is not there), and game k has as many hits as
-// the cells of its column in the rows hit, once per drawn number; it holds ZZ
+// Counts the gameCount games of the line against each target draw into
+// wins. A drawn number hits the row of its last position among the system
+// numbers (none when it is not there), and game k has as many hits as the
+// cells of its column in the rows hit, once per drawn number; it holds ZZ
 // when the column marks the row of ZZ (an additional number 0 is none).
-// After every game the user may stop with Esc (false); the keyboard itself is
-// asked after the first game, every kGamesPerPoll games while nothing waits,
-// and after each game that follows a taken key, so keys typed ahead are taken
-// one per game.
+// Then the keys typed meanwhile are taken, one for each game counted, and
+// Esc among them stops (false).
 bool EvaluateVewLine(Program& program, const VewTable& table, int gameCount, WinCounts& wins, std::span<const int> line,
                      const TargetDraws& targets);
+
+// The counting of EvaluateVewLine without the keyboard: by bit sets where
+// the table's columns hold at most six 1s and no other digit, the line's
+// numbers lie in 1..49 and no target repeats a number; else the plain rule.
+void CountVewLine(const VewTable& table, int gameCount, bool saturday, std::span<const int> line,
+                  const TargetDraws& targets, WinCounts& wins, MachinePath path = FastestMachinePath());
+
+// The rule as it reads, draw by draw and cell by cell.
+void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std::span<const int> line,
+                       const TargetDraws& targets, WinCounts& wins);
 
 // Loads and checks the system's table, then its sub-menu with "heute" and
 // "seit es Lotto gibt" until Esc there or during an evaluation.

@@ -23,9 +23,10 @@ struct SystemDefinition;
 void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span<const int> line,
                             const SixNumbers& draw, int zz, WinCounts& wins);
 
-// Words of draws the counting takes at once (four 64-bit words: one AVX2 register).
+// Words of draws the counting takes at once (four 64-bit words: one AVX2
+// register); kDrawWords of TargetDraws is a multiple of it.
 inline constexpr int kDrawBlock = 4;
-inline constexpr int kDrawWords = (kMaxDraws + 64 * kDrawBlock - 1) / (64 * kDrawBlock) * kDrawBlock;
+static_assert(kDrawWords % kDrawBlock == 0);
 
 // The target draws of a run as bit sets, draw t at bit t % 64 of word t / 64:
 // per number 1..49 the draws holding it among Z1..Z6, and the draws whose ZZ

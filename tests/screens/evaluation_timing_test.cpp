@@ -143,7 +143,7 @@ class EvaluationTiming : public ::testing::Test {
 TEST_F(EvaluationTiming, ResultsAreWrittenAtMostEvery20MsAndCompleteAtTheEnd) {
   for (const Kind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
-    const int lines = kind.numberCount == 26 ? 20 : 200;  // a VEW 626 line reads the clock ~100 times
+    const int lines = 200;
     ClockedBackend backend(ClockedBackend::Clock::kStepping);
     Console timed(backend);
     backend.console = &timed;

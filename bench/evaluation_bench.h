@@ -1,0 +1,135 @@
+// What the evaluation benchmarks share: random draws as an archive, a working
+// directory of their own with one game-number file, the scripted console with
+// the real clock, and a reporter that prints the ratios of the run.
+//   the kernel's speed-up:  plain rule / kernel
+//   the whole run's cost:   (whole run - one-line run) / kernel, the one-line
+//                           run being the fixed cost of a run of this kind
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "archive/draw_archive.h"
+#include "platform/scripted_backend.h"
+
+// Draws of six distinct numbers of 1..49, sorted, with a seventh as ZZ.
+inline std::vector<DrawValues> RandomDraws(std::mt19937& random, int count) {
+  std::vector<int> numbers(kNumbers);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::vector<DrawValues> draws;
+  for (int i = 0; i < count; ++i) {
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    DrawValues draw;
+    std::copy_n(numbers.begin(), 6, draw.numbers.begin());
+    std::sort(draw.numbers.begin(), draw.numbers.end());
+    draw.zz = numbers[6];
+    draws.push_back(draw);
+  }
+  return draws;
+}
+
+inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
+  DrawArchive archive;
+  for (int slot = 1; slot <= static_cast<int>(draws.size()); ++slot) {
+    for (int field = 0; field <= kZZ; ++field) {
+      archive.at(field, slot) = static_cast<std::uint8_t>(draws[static_cast<std::size_t>(slot - 1)].at(field));
+    }
+  }
+  return archive;
+}
+
+// A game-number line: the first character, then each number in two places.
+inline std::string GameLine(const std::vector<int>& numbers) {
+  std::string line = "*";
+  for (int number : numbers) line += (number < 10 ? " " : "") + std::to_string(number);
+  return line + "\r\n";
+}
+
+// A temporary working directory with folder\file holding the lines, and the
+// shipped data files named; the process works in it while the object lives.
+class BenchDirectory {
+ public:
+  BenchDirectory(const std::string& folder, const std::string& file, const std::vector<std::string>& lines,
+                 const std::vector<std::string>& dataFiles = {})
+      : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kugelfix-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    std::filesystem::create_directory(path_ / folder);
+    std::ofstream out(path_ / folder / file, std::ios::binary);
+    for (const std::string& line : lines) out << line;
+    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    for (const std::string& name : dataFiles) std::filesystem::copy_file(data / name, path_ / name);
+    std::filesystem::current_path(path_);
+  }
+  ~BenchDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  BenchDirectory(const BenchDirectory&) = delete;
+  BenchDirectory& operator=(const BenchDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+// The scripted console with the real clock: the results are written every
+// 20 ms as on the terminal.
+class ClockedBackend : public ScriptedBackend {
+ public:
+  std::int64_t MonotonicMs() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+};
+
+// Keeps the mean time of each benchmark and prints the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
+      : kernel_(std::move(kernel)), plain_(std::move(plain)), whole_(std::move(wholeRun)), oneLine_(std::move(oneLineRun)) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
+    if (has(plain_) && has(kernel_)) {
+      std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
+    }
+    if (has(whole_) && has(oneLine_) && has(kernel_)) {
+      std::cout << "(" << whole_ << " - " << oneLine_ << ") / " << kernel_ << " = "
+                << (times_[whole_] - times_[oneLine_]) / times_[kernel_] << "\n";
+    }
+  }
+
+ private:
+  std::string kernel_, plain_, whole_, oneLine_;
+  std::map<std::string, double> times_;
+};
+
+inline int RunWithRatios(int argc, char** argv, RatioReporter& reporter) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,128 @@
+// Every code path this processor runs gives the baseline's counts, and the
+// baseline the plain rule's: Normal-Lotto games and the lines of every VEW
+// system, on both draw days, against random target draws of several lengths
+// (one word, a partial block, the whole archive).
+#include "evaluate/machine_path.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "evaluate/target_draws.h"
+#include "evaluate/vew_evaluation.h"
+#include "support/temp_directory.h"
+#include "systems/system_catalogue.h"
+
+namespace {
+
+std::array<GameCount, 6> Classes(const WinCounts& w) {
+  return {w.six, w.fivePlusZZ, w.five, w.four, w.threePlusZZ, w.three};
+}
+
+std::string PathName(MachinePath path) {
+  switch (path) {
+    case MachinePath::kBaseline:
+      return "baseline";
+    case MachinePath::kPopcnt:
+      return "popcnt";
+    case MachinePath::kAvx2:
+      return "avx2";
+  }
+  return "?";
+}
+
+constexpr int kTargetCounts[] = {1, 2, 70, 300, kMaxDraws};
+
+// Draws from a small pool of numbers, so that every class is reached; now
+// and then ZZ 0, and in faulty sets draws with a repeated or impossible
+// number and impossible ZZs.
+void RandomTargets(TargetDraws& targets, std::mt19937& random, std::vector<int> pool, int count, bool faulty) {
+  targets = TargetDraws{};
+  for (int t = 0; t < count; ++t) {
+    std::shuffle(pool.begin(), pool.end(), random);
+    SixNumbers draw{};
+    std::copy_n(pool.begin(), 6, draw.begin());
+    int zz = random() % 8 == 0 ? 0 : pool[6];
+    if (faulty && t % 7 == 3) draw[random() % 6] = random() % 2 == 0 ? draw[0] : 0;
+    if (faulty && t % 11 == 5) zz = 99;
+    AddTargetDraw(targets, draw, zz);
+  }
+}
+
+TEST(MachinePathTest, NormalGamesCountTheSameOnEveryPath) {
+  std::mt19937 random(13);
+  auto targets = std::make_unique<TargetDraws>();
+  for (const int count : kTargetCounts) {
+    for (const bool faulty : {false, true}) {
+      RandomTargets(*targets, random, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, count, faulty);
+      for (const bool saturday : {true, false}) {
+        for (int g = 0; g < 40; ++g) {
+          SixNumbers game{};
+          for (int& n : game) n = 1 + static_cast<int>(random() % 12);
+          if (g % 10 == 9) game[random() % 6] = 0;
+          WinCounts plain;
+          for (int t = 0; t < targets->count; ++t) {
+            const auto slot = static_cast<std::size_t>(t);
+            ClassifyGame(plain, saturday, game, targets->numbers[slot], targets->zz[slot]);
+          }
+          for (const MachinePath path : kMachinePaths) {
+            if (!MachineRuns(path)) continue;
+            SCOPED_TRACE(PathName(path) + ", " + std::to_string(count) + " targets" + (faulty ? ", faulty" : "") +
+                         (saturday ? ", Saturday" : ", Wednesday"));
+            WinCounts wins;
+            ClassifyAgainstTargets(wins, saturday, game, *targets, path);
+            ASSERT_EQ(Classes(wins), Classes(plain));
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
+  TempWorkingDirectory directory;
+  std::mt19937 random(626);
+  auto targets = std::make_unique<TargetDraws>();
+  std::vector<int> numbers(kNumbers);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  for (const SystemDefinition& system : kVewSystems) {
+    directory.CopyDataFile(system.tableFile);
+    const VewTable table = LoadVewTable(system);
+    for (const int count : {1, 300, kMaxDraws}) {
+      for (const bool saturday : {true, false}) {
+        for (int l = 0; l < 3; ++l) {
+          // The draws come from nine of the line's numbers and two others;
+          // the second line repeats a number.
+          std::shuffle(numbers.begin(), numbers.end(), random);
+          std::vector<int> line(numbers.begin(), numbers.begin() + system.numberCount);
+          if (l == 1) line[0] = line.back();
+          std::vector<int> pool(line.end() - 9, line.end());
+          pool.insert(pool.end(), numbers.end() - 2, numbers.end());
+          RandomTargets(*targets, random, pool, count, false);
+          WinCounts baseline;
+          CountVewLine(table, system.gameCount, saturday, line, *targets, baseline, MachinePath::kBaseline);
+          if (count < kMaxDraws) {
+            WinCounts plain;
+            CountVewLinePlain(table, system.gameCount, saturday, line, *targets, plain);
+            ASSERT_EQ(Classes(baseline), Classes(plain)) << system.systemName;
+          }
+          for (const MachinePath path : kMachinePaths) {
+            if (!MachineRuns(path)) continue;
+            SCOPED_TRACE(PathName(path) + ", " + std::string(system.systemName) + ", " + std::to_string(count) +
+                         " targets" + (saturday ? ", Saturday" : ", Wednesday"));
+            WinCounts wins;
+            CountVewLine(table, system.gameCount, saturday, line, *targets, wins, path);
+            ASSERT_EQ(Classes(wins), Classes(baseline));
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
