@@ -43,11 +43,6 @@ const Data& TheData() {
 
 WinCounts kernelWins, plainWins;
 
-bool SameWins(const WinCounts& a, const WinCounts& b) {
-  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
-         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
-}
-
 void BM_Kernel(benchmark::State& state, MachinePath path) {
   if (!MachineRuns(path)) return state.SkipWithError("the processor lacks this path");
   const Data& data = TheData();

@@ -58,11 +58,6 @@ const Workload& TheWorkload() {
 
 WinCounts kernelWins, plainWins;
 
-bool SameWins(const WinCounts& a, const WinCounts& b) {
-  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
-         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
-}
-
 template <typename Count>
 void CountFile(benchmark::State& state, WinCounts& result, Count count) {
   const Workload& w = TheWorkload();
