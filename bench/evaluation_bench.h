@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -26,7 +27,9 @@
 
 #include "archive/draw_archive.h"
 #include "evaluate/win_counts.h"
+#include "platform/console.h"
 #include "platform/scripted_backend.h"
+#include "program.h"
 
 inline bool SameWins(const WinCounts& a, const WinCounts& b) {
   return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
@@ -104,6 +107,33 @@ class ClockedBackend : public ScriptedBackend {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
   }
+};
+
+// The program on the scripted console with the real clock for a whole run:
+// Saturday, the draws as its archive, its game-number files in folder (of
+// the BenchDirectory).
+struct ScriptedProgram {
+  ScriptedProgram(const std::vector<DrawValues>& draws, const std::string& folder, std::string_view systemName)
+      : program(std::make_unique<Program>(console)) {
+    program->drawDay.day = Day::kSaturday;
+    program->gameDirectory = folder + "\\";
+    program->systemName = systemName;
+    program->archive = ArchiveOf(draws);
+    program->drawCount = static_cast<std::uint16_t>(draws.size());
+  }
+  // Types the keys, then runs until they have run out.
+  template <typename Run>
+  void RunKeys(const char* keys, Run run) {
+    backend.Type(keys);
+    try {
+      run(*program);
+    } catch (const ScriptEnd&) {
+    }
+  }
+
+  ClockedBackend backend;
+  Console console{backend};
+  std::unique_ptr<Program> program;
 };
 
 // Keeps the mean time of each benchmark and prints the ratios at the end.

@@ -12,14 +12,10 @@
 //   (menus, file choice, the draws' bit sets).
 // The ratios at the end: plain rule / kernel, and what the whole run adds
 // beyond its fixed cost, against the kernel.
-#include <memory>
-
 #include "evaluate/normal_evaluation.h"
 #include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
 #include "evaluation_bench.h"
-#include "platform/console.h"
-#include "program.h"
 
 namespace {
 
@@ -88,22 +84,11 @@ void BM_WholeRun(benchmark::State& state) {
     lines.push_back(GameLine({game.begin(), game.end()}));
   }
   const BenchDirectory directory("NORMAL", "BENCH.Z6", lines);
-  ClockedBackend backend;
-  Console console(backend);
-  auto program = std::make_unique<Program>(console);
-  program->drawDay.day = Day::kSaturday;
-  program->gameDirectory = "NORMAL\\";
-  program->systemName = "Normal-Lotto";
-  program->archive = ArchiveOf(TheData().draws);
-  program->drawCount = kMaxDraws;
+  ScriptedProgram scripted(TheData().draws, "NORMAL", "Normal-Lotto");
   for (auto _ : state) {
     // Entry 3, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.
-    backend.Type("3\r\r\r");
-    try {
-      RunNormalEvaluation(*program, " Normal  Lotto auswerten ", "z6 ");
-    } catch (const ScriptEnd&) {
-    }
+    scripted.RunKeys("3\r\r\r", [](Program& program) { RunNormalEvaluation(program, " Normal  Lotto auswerten ", "z6 "); });
   }
 }
 BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

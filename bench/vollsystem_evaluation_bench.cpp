@@ -16,14 +16,10 @@
 // The ratios at the end: plain rule / kernel (goal at least 10,000), and
 // what the whole run adds beyond its fixed cost (goal at most 5 ms), also
 // against the kernel.
-#include <memory>
-
 #include "evaluate/target_draws.h"
 #include "evaluate/vollsystem_evaluation.h"
 #include "evaluate/vollsystem_menu.h"
 #include "evaluation_bench.h"
-#include "platform/console.h"
-#include "program.h"
 #include "systems/system_catalogue.h"
 
 namespace {
@@ -121,23 +117,13 @@ void BM_WholeRun(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(TheData().lines[static_cast<std::size_t>(i)]));
   const BenchDirectory directory("VOLL", "BENCH.Z16", lines);
-  ClockedBackend backend;
-  Console console(backend);
-  auto program = std::make_unique<Program>(console);
-  program->drawDay.day = Day::kSaturday;
-  program->gameDirectory = "VOLL\\";
-  program->archive = ArchiveOf(TheData().draws);
-  program->drawCount = kMaxDraws;
+  ScriptedProgram scripted(TheData().draws, "VOLL", "");
   for (auto _ : state) {
     // Vollsystem 016, "seit es Lotto gibt", the file, Return in both range
     // fields; the run ends at the deletion offer, where the keys have run out.
-    backend.Type("02\r\r\r");
-    try {
-      RunVollsystemMenu(*program, " Vollsysteme auswerten ");
-    } catch (const ScriptEnd&) {
-    }
+    scripted.RunKeys("02\r\r\r", [](Program& program) { RunVollsystemMenu(program, " Vollsysteme auswerten "); });
   }
-  state.counters["sources"] = std::stod(console.TextAt(3, 20, 11));
+  state.counters["sources"] = std::stod(scripted.console.TextAt(3, 20, 11));
 }
 BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
