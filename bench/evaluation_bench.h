@@ -36,6 +36,12 @@ inline bool SameWins(const WinCounts& a, const WinCounts& b) {
          a.threePlusZZ == b.threePlusZZ && a.three == b.three;
 }
 
+// The time of one of the units an iteration counts (line-draw pairs,
+// games), shown in ns or less.
+inline benchmark::Counter TimePer(double units) {
+  return benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Draws of six distinct numbers of 1..49, sorted, with a seventh as ZZ.
 inline std::vector<DrawValues> RandomDraws(std::mt19937& random, int count) {
   std::vector<int> numbers(kNumbers);

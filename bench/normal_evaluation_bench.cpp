@@ -52,9 +52,7 @@ void BM_Kernel(benchmark::State& state, MachinePath path) {
     benchmark::DoNotOptimize(wins);
     kernelWins = wins;
   }
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kMaxDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
 }
 BENCHMARK_CAPTURE(BM_Kernel, baseline, MachinePath::kBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Kernel, popcnt, MachinePath::kPopcnt)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -70,9 +68,7 @@ void BM_PlainRule(benchmark::State& state) {
     benchmark::DoNotOptimize(wins);
     plainWins = wins;
   }
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kMaxDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
   if (!SameWins(kernelWins, plainWins)) state.SkipWithError("kernel and plain rule differ");
 }
 BENCHMARK(BM_PlainRule)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -88,7 +84,8 @@ void BM_WholeRun(benchmark::State& state) {
   for (auto _ : state) {
     // Entry 3, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.
-    scripted.RunKeys("3\r\r\r", [](Program& program) { RunNormalEvaluation(program, " Normal  Lotto auswerten ", "z6 "); });
+    scripted.RunKeys("3\r\r\r",
+                     [](Program& program) { RunNormalEvaluation(program, " Normal  Lotto auswerten ", "z6 "); });
   }
 }
 BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

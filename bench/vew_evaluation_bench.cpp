@@ -63,9 +63,7 @@ void CountFile(benchmark::State& state, WinCounts& result, Count count) {
     benchmark::DoNotOptimize(wins);
     result = wins;
   }
-  state.counters["ns_per_game"] =
-      benchmark::Counter(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_game"] = TimePer(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount);
   state.counters["sixes"] = static_cast<double>(result.six);
 }
 
@@ -104,7 +102,7 @@ BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/iterations:1/real_time", "BM_WholeRun/1000/real_time",
-                         "BM_WholeRun/1/real_time");
+  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/iterations:1/real_time",
+                         "BM_WholeRun/1000/real_time", "BM_WholeRun/1/real_time");
   return RunWithRatios(argc, argv, reporter);
 }

@@ -69,9 +69,7 @@ void BM_Kernel(benchmark::State& state, MachinePath path) {
     benchmark::DoNotOptimize(wins);
     state.counters["sixes"] = static_cast<double>(wins.six);
   }
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kMaxDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
 }
 BENCHMARK_CAPTURE(BM_Kernel, baseline, MachinePath::kBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Kernel, popcnt, MachinePath::kPopcnt)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -104,8 +102,7 @@ void BM_PlainRulePerBet(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(wins);
   }
-  state.counters["ns_per_pair"] =
-      benchmark::Counter(kMaxDraws, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(kMaxDraws);
   // The same line by the bit sets must count the same.
   WinCounts fast;
   EvaluateVollsystemTargets(VollsystemWinClassTable(kSystem.numberCount, true), true, line, *Targets(), fast);

@@ -125,8 +125,7 @@ void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span
   if (const int row = WinClassRow(saturday, hits, holdsZZ); row != 0) AddWins(wins, table.row(row), 1);
 }
 
-void CountSituations(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts,
-                     MachinePath path) {
+void CountSituations(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts, MachinePath path) {
   switch (path) {
     case MachinePath::kBaseline:
       CountSituationsBaseline(targets, line, counts);
