@@ -1,9 +1,12 @@
 // What the evaluation benchmarks share: random draws as an archive, a working
 // directory of their own with one game-number file, the scripted console with
 // the real clock, and a reporter that prints the ratios of the run.
-//   the kernel's speed-up:  plain rule / kernel
-//   the whole run's cost:   (whole run - one-line run) / kernel, the one-line
-//                           run being the fixed cost of a run of this kind
+//   the kernel's speed-up:  plain rule / kernel, for the same work (where
+//                           the plain rule counts a share of the file only,
+//                           its time is taken for the whole file)
+//   the whole run's cost:   whole run - one-line run, and that against the
+//                           kernel, the one-line run being the fixed cost of
+//                           a run of this kind
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <stdexcept>
@@ -22,7 +26,21 @@
 #include <vector>
 
 #include "archive/draw_archive.h"
+#include "evaluate/win_counts.h"
+#include "platform/console.h"
 #include "platform/scripted_backend.h"
+#include "program.h"
+
+inline bool SameWins(const WinCounts& a, const WinCounts& b) {
+  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
+         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
+}
+
+// The time of one of the units an iteration counts (line-draw pairs,
+// games), shown in ns or less.
+inline benchmark::Counter TimePer(double units) {
+  return benchmark::Counter(units, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 // Draws of six distinct numbers of 1..49, sorted, with a seventh as ZZ.
 inline std::vector<DrawValues> RandomDraws(std::mt19937& random, int count) {
@@ -97,11 +115,44 @@ class ClockedBackend : public ScriptedBackend {
   }
 };
 
+// The program on the scripted console with the real clock for a whole run:
+// Saturday, the draws as its archive, its game-number files in folder (of
+// the BenchDirectory).
+struct ScriptedProgram {
+  ScriptedProgram(const std::vector<DrawValues>& draws, const std::string& folder, std::string_view systemName)
+      : program(std::make_unique<Program>(console)) {
+    program->drawDay.day = Day::kSaturday;
+    program->gameDirectory = folder + "\\";
+    program->systemName = systemName;
+    program->archive = ArchiveOf(draws);
+    program->drawCount = static_cast<std::uint16_t>(draws.size());
+  }
+  // Types the keys, then runs until they have run out.
+  template <typename Run>
+  void RunKeys(const char* keys, Run run) {
+    backend.Type(keys);
+    try {
+      run(*program);
+    } catch (const ScriptEnd&) {
+    }
+  }
+
+  ClockedBackend backend;
+  Console console{backend};
+  std::unique_ptr<Program> program;
+};
+
 // Keeps the mean time of each benchmark and prints the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
-      : kernel_(std::move(kernel)), plain_(std::move(plain)), whole_(std::move(wholeRun)), oneLine_(std::move(oneLineRun)) {}
+  // plainShare: the share of the kernel's work the plain rule counts.
+  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun,
+                double plainShare = 1)
+      : kernel_(std::move(kernel)),
+        plain_(std::move(plain)),
+        whole_(std::move(wholeRun)),
+        oneLine_(std::move(oneLineRun)),
+        plainShare_(plainShare) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -113,16 +164,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
     if (has(plain_) && has(kernel_)) {
-      std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
+      std::cout << plain_ << (plainShare_ == 1 ? "" : " for the whole file") << " / " << kernel_ << " = "
+                << times_[plain_] / plainShare_ / times_[kernel_] << "\n";
     }
     if (has(whole_) && has(oneLine_) && has(kernel_)) {
-      std::cout << "(" << whole_ << " - " << oneLine_ << ") / " << kernel_ << " = "
-                << (times_[whole_] - times_[oneLine_]) / times_[kernel_] << "\n";
+      const double aboveFixed = times_[whole_] - times_[oneLine_];
+      std::cout << whole_ << " - " << oneLine_ << " = " << aboveFixed << " ms, / " << kernel_ << " = "
+                << aboveFixed / times_[kernel_] << "\n";
     }
   }
 
  private:
   std::string kernel_, plain_, whole_, oneLine_;
+  double plainShare_;
   std::map<std::string, double> times_;
 };
 

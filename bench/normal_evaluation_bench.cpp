@@ -12,14 +12,10 @@
 //   (menus, file choice, the draws' bit sets).
 // The ratios at the end: plain rule / kernel, and what the whole run adds
 // beyond its fixed cost, against the kernel.
-#include <memory>
-
 #include "evaluate/normal_evaluation.h"
 #include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
 #include "evaluation_bench.h"
-#include "platform/console.h"
-#include "program.h"
 
 namespace {
 
@@ -43,11 +39,6 @@ const Data& TheData() {
 
 WinCounts kernelWins, plainWins;
 
-bool SameWins(const WinCounts& a, const WinCounts& b) {
-  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
-         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
-}
-
 void BM_Kernel(benchmark::State& state, MachinePath path) {
   if (!MachineRuns(path)) return state.SkipWithError("the processor lacks this path");
   const Data& data = TheData();
@@ -61,9 +52,7 @@ void BM_Kernel(benchmark::State& state, MachinePath path) {
     benchmark::DoNotOptimize(wins);
     kernelWins = wins;
   }
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kMaxDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
 }
 BENCHMARK_CAPTURE(BM_Kernel, baseline, MachinePath::kBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Kernel, popcnt, MachinePath::kPopcnt)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -79,9 +68,7 @@ void BM_PlainRule(benchmark::State& state) {
     benchmark::DoNotOptimize(wins);
     plainWins = wins;
   }
-  state.counters["ns_per_pair"] = benchmark::Counter(static_cast<double>(kLines) * kMaxDraws,
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
   if (!SameWins(kernelWins, plainWins)) state.SkipWithError("kernel and plain rule differ");
 }
 BENCHMARK(BM_PlainRule)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,22 +80,12 @@ void BM_WholeRun(benchmark::State& state) {
     lines.push_back(GameLine({game.begin(), game.end()}));
   }
   const BenchDirectory directory("NORMAL", "BENCH.Z6", lines);
-  ClockedBackend backend;
-  Console console(backend);
-  auto program = std::make_unique<Program>(console);
-  program->drawDay.day = Day::kSaturday;
-  program->gameDirectory = "NORMAL\\";
-  program->systemName = "Normal-Lotto";
-  program->archive = ArchiveOf(TheData().draws);
-  program->drawCount = kMaxDraws;
+  ScriptedProgram scripted(TheData().draws, "NORMAL", "Normal-Lotto");
   for (auto _ : state) {
     // Entry 3, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.
-    backend.Type("3\r\r\r");
-    try {
-      RunNormalEvaluation(*program, " Normal  Lotto auswerten ", "z6 ");
-    } catch (const ScriptEnd&) {
-    }
+    scripted.RunKeys("3\r\r\r",
+                     [](Program& program) { RunNormalEvaluation(program, " Normal  Lotto auswerten ", "z6 "); });
   }
 }
 BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

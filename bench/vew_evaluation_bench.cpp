@@ -13,13 +13,9 @@
 //   (table, menus, file choice, the draws' bit sets).
 // The ratios at the end: plain rule / kernel, and what the whole run adds
 // beyond its fixed cost, against the kernel.
-#include <memory>
-
 #include "evaluate/target_draws.h"
 #include "evaluate/vew_evaluation.h"
 #include "evaluation_bench.h"
-#include "platform/console.h"
-#include "program.h"
 #include "systems/system_catalogue.h"
 
 namespace {
@@ -58,11 +54,6 @@ const Workload& TheWorkload() {
 
 WinCounts kernelWins, plainWins;
 
-bool SameWins(const WinCounts& a, const WinCounts& b) {
-  return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
-         a.threePlusZZ == b.threePlusZZ && a.three == b.three;
-}
-
 template <typename Count>
 void CountFile(benchmark::State& state, WinCounts& result, Count count) {
   const Workload& w = TheWorkload();
@@ -72,9 +63,7 @@ void CountFile(benchmark::State& state, WinCounts& result, Count count) {
     benchmark::DoNotOptimize(wins);
     result = wins;
   }
-  state.counters["ns_per_game"] =
-      benchmark::Counter(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_game"] = TimePer(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount);
   state.counters["sixes"] = static_cast<double>(result.six);
 }
 
@@ -101,22 +90,11 @@ void BM_WholeRun(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(w.lines[static_cast<std::size_t>(i)]));
   const BenchDirectory directory("VEW", "BENCH.Z26", lines, {std::string(kSystem.tableFile)});
-  ClockedBackend backend;
-  Console console(backend);
-  auto program = std::make_unique<Program>(console);
-  program->drawDay.day = Day::kSaturday;
-  program->gameDirectory = "VEW\\";
-  program->systemName = kSystem.systemName;
-  program->archive = ArchiveOf(w.draws);
-  program->drawCount = kMaxDraws;
+  ScriptedProgram scripted(w.draws, "VEW", kSystem.systemName);
   for (auto _ : state) {
     // Entry 2, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.
-    backend.Type("2\r\r\r");
-    try {
-      RunVewEvaluation(*program, kSystem);
-    } catch (const ScriptEnd&) {
-    }
+    scripted.RunKeys("2\r\r\r", [](Program& program) { RunVewEvaluation(program, kSystem); });
   }
 }
 BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -124,7 +102,7 @@ BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/iterations:1/real_time", "BM_WholeRun/1000/real_time",
-                         "BM_WholeRun/1/real_time");
+  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/iterations:1/real_time",
+                         "BM_WholeRun/1000/real_time", "BM_WholeRun/1/real_time");
   return RunWithRatios(argc, argv, reporter);
 }

@@ -30,7 +30,6 @@ bool EvaluateFile(Program& program, const EvaluationKind& kind, std::string_view
   std::array<int, kMaxLineNumbers> numbers{};
   const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
   const std::span<int> line(numbers.data(), numberCount);
-  if (kind.startPass) kind.startPass(kind, targets);
   Console& console = program.screen.console;
   std::int64_t shownMs = console.MonotonicMs();
   TextFileReader file(path, kNoByteLimit);

@@ -58,9 +58,6 @@ struct EvaluationKind {
   bool countersFromStart;  // the counters line is shown before the first line
   bool checkEachLine;      // CheckEscape after each line, after all its draws
   EvaluateLine evaluateLine;
-  // Prepares the kind for a pass over the file against these targets (each
-  // pass of a Wednesday "heute" run has its own); none when null.
-  void (*startPass)(const EvaluationKind& kind, const TargetDraws& targets) = nullptr;
 };
 
 // The result table and the counters line are written again at most this

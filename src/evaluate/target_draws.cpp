@@ -25,7 +25,10 @@ void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz) {
     }
   }
   if (IsLottoNumber(zz)) SetBit(targets.zzIs[static_cast<std::size_t>(zz)], slot);
-  if (repeats) ++targets.repeating;
+  if (repeats) {
+    SetBit(targets.repeats, slot);
+    ++targets.repeating;
+  }
   ++targets.count;
 }
 
@@ -38,7 +41,9 @@ void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const Dr
   }
 }
 
-int DrawWordCount(const TargetDraws& targets) { return (targets.count + 255) / 256 * 4; }
+int DrawWordCount(const TargetDraws& targets) {
+  return (targets.count + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
+}
 
 void ClassifyAgainstTargets(WinCounts& wins, bool saturday, const SixNumbers& game, const TargetDraws& targets,
                             MachinePath path) {

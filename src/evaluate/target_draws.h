@@ -15,7 +15,8 @@
 
 // 64 targets a word, kMaxDraws rounded up to whole blocks of four words
 // (what one AVX2 register holds); bits beyond the count stay 0.
-constexpr int kDrawWords = (kMaxDraws + 255) / 256 * 4;
+constexpr int kDrawBlockWords = 4;
+constexpr int kDrawWords = (kMaxDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
 struct alignas(32) DrawBits {
   std::array<std::uint64_t, kDrawWords> word{};
 };
@@ -29,7 +30,9 @@ struct TargetDraws {
   // drawn[0] and zzIs[0] are empty sets.
   std::array<DrawBits, kNumbers + 1> drawn{};
   std::array<DrawBits, kNumbers + 1> zzIs{};
-  // Targets in which a number of 1..49 stands more than once among Z1..Z6.
+  // The targets in which a number of 1..49 stands more than once among
+  // Z1..Z6, as a set and how many.
+  DrawBits repeats{};
   int repeating = 0;
 };
 

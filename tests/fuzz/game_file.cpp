@@ -42,8 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AddTargetDraw(targets, {0, 0, 0, 0, 0, 0}, 0);  // a draw not yet entered
   AddTargetDraw(targets, {99, 63, 64, 7, 7, 0}, 99);
   AddTargetDraw(targets, {4, 9, 16, 25, 36, 49}, 4);
-  static DrawNumberSets sets;
-  FormDrawNumberSets(targets, sets);
   try {
     std::array<int, kMaxLineNumbers> numbers{};
     const std::span<int> line(numbers.data(), static_cast<std::size_t>(numberCount));
@@ -62,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  targets.zz[static_cast<std::size_t>(t)], wins);
         }
         WinCounts bySets;
-        EvaluateVollsystemTargets(table, saturday, line, targets, sets, bySets);
+        EvaluateVollsystemTargets(table, saturday, line, targets, bySets);
         Require(Same(bySets, wins), "the bit sets count as the rule does");
       }
       Require(Total(wins) >= 0 && Total(wins) <= gamesPerLine * targets.count, "at most one class per game");

@@ -1,11 +1,13 @@
 // Every code path this processor runs gives the baseline's counts, and the
 // baseline the plain rule's: Normal-Lotto games and the lines of every VEW
 // system, on both draw days, against random target draws of several lengths
-// (one word, a partial block, the whole archive).
+// (one word, a partial block, the whole archive); and the lines of every
+// Vollsystem (their plain-rule comparison: vollsystem_evaluation_test).
 #include "evaluate/machine_path.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <numeric>
@@ -15,6 +17,7 @@
 
 #include "evaluate/target_draws.h"
 #include "evaluate/vew_evaluation.h"
+#include "evaluate/vollsystem_evaluation.h"
 #include "support/temp_directory.h"
 #include "systems/system_catalogue.h"
 
@@ -118,6 +121,44 @@ TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
             WinCounts wins;
             CountVewLine(table, system.gameCount, saturday, line, *targets, wins, path);
             ASSERT_EQ(Classes(wins), Classes(baseline));
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(MachinePathTest, VollsystemLinesCountTheSameOnEveryPath) {
+  std::mt19937 random(2);
+  auto targets = std::make_unique<TargetDraws>();
+  std::vector<int> numbers(kNumbers);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  for (const int count : kTargetCounts) {
+    for (const bool faulty : {false, true}) {
+      for (const SystemDefinition& system : kVollsysteme) {
+        // Distinct numbers 1..49; the draws from nine of the line's numbers
+        // and three others, so that every situation is reached.
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        const std::vector<int> line(numbers.begin(), numbers.begin() + system.numberCount);
+        std::vector<int> pool(line.end() - std::min<int>(9, system.numberCount), line.end());
+        pool.insert(pool.end(), numbers.end() - 3, numbers.end());
+        RandomTargets(*targets, random, pool, count, faulty);
+        for (const bool saturday : {true, false}) {
+          const WinClassTable& table = VollsystemWinClassTable(system.numberCount, saturday);
+          SituationCounts baseline{};
+          CountSituations(*targets, line, baseline, MachinePath::kBaseline);
+          WinCounts baselineWins;
+          EvaluateVollsystemTargets(table, saturday, line, *targets, baselineWins, MachinePath::kBaseline);
+          for (const MachinePath path : kMachinePaths) {
+            if (!MachineRuns(path)) continue;
+            SCOPED_TRACE(PathName(path) + ", " + std::string(system.systemName) + ", " + std::to_string(count) +
+                         " targets" + (faulty ? ", faulty" : "") + (saturday ? ", Saturday" : ", Wednesday"));
+            SituationCounts counts{};
+            CountSituations(*targets, line, counts, path);
+            ASSERT_EQ(counts, baseline);
+            WinCounts wins;
+            EvaluateVollsystemTargets(table, saturday, line, *targets, wins, path);
+            ASSERT_EQ(Classes(wins), Classes(baselineWins));
           }
         }
       }

@@ -1,7 +1,8 @@
 // The WinClassTable of the Vollsysteme against the printed 007 tables and the
 // published 010 figures; EvaluateVollsystemLine against playing every bet of
 // a line on its own, for every system and day; the evaluation by bit sets
-// against EvaluateVollsystemLine draw by draw, on both code paths.
+// against EvaluateVollsystemLine draw by draw (every code path against the
+// baseline: machine_path_test).
 #include "evaluate/vollsystem_evaluation.h"
 
 #include <gtest/gtest.h>
@@ -233,10 +234,8 @@ WinCounts DrawByDraw(const WinClassTable& table, bool saturday, const std::vecto
 
 TEST(VollsystemTargets, CountWhatTheRuleCountsDrawByDraw) {
   std::mt19937 random(16);
-  DrawNumberSets sets;
   for (const int drawCount : {1, 2, 63, 64, 65, 257, 1000, kMaxDraws}) {
     const TargetDraws targets = RandomTargets(random, drawCount);
-    FormDrawNumberSets(targets, sets);
     for (const SystemDefinition& system : kVollsysteme) {
       for (const bool saturday : {true, false}) {
         SCOPED_TRACE(std::string(system.systemName) + (saturday ? " Saturday, " : " Wednesday, ") +
@@ -246,7 +245,7 @@ TEST(VollsystemTargets, CountWhatTheRuleCountsDrawByDraw) {
           const std::vector<int> line = RandomLine(random, system.numberCount);
           const WinCounts start{1, 2, 3, 4, 5, 6};  // added to, not cleared
           WinCounts wins = start;
-          EvaluateVollsystemTargets(table, saturday, line, targets, sets, wins);
+          EvaluateVollsystemTargets(table, saturday, line, targets, wins);
           WinCounts expected = DrawByDraw(table, saturday, line, targets);
           for (Counter counter : kClasses) expected.*counter += start.*counter;
           ExpectSameWins(wins, expected);
@@ -264,33 +263,10 @@ TEST(VollsystemTargets, SixHitsWithAndWithoutZZ) {
   AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
   AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 0);
   AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 40);
-  DrawNumberSets sets;
-  FormDrawNumberSets(targets, sets);
   const std::vector<int> line{7, 6, 5, 4, 3, 2, 1};
   SituationCounts counts{};
-  CountSituations(sets, line, counts);
+  CountSituations(targets, line, counts);
   EXPECT_EQ(counts, (SituationCounts{0, 0, 0, 0, 0, 0, 2, 1}));
-}
-
-TEST(VollsystemTargets, BaselineAndAvx2PathsCountAlike) {
-  if (!Avx2Available()) GTEST_SKIP() << "no AVX2 on this processor";
-  std::mt19937 random(2);
-  DrawNumberSets sets;
-  for (const int drawCount : {1, 100, kMaxDraws}) {
-    FormDrawNumberSets(RandomTargets(random, drawCount), sets);
-    for (const SystemDefinition& system : kVollsysteme) {
-      for (int trial = 0; trial < 20; ++trial) {
-        std::vector<int> line(49);
-        std::iota(line.begin(), line.end(), 1);
-        std::shuffle(line.begin(), line.end(), random);
-        line.resize(system.numberCount);
-        SituationCounts baseline{}, avx2{};
-        CountSituationsBaseline(sets, line, baseline);
-        CountSituationsAvx2(sets, line, avx2);
-        ASSERT_EQ(baseline, avx2) << system.systemName << ", " << drawCount << " draws";
-      }
-    }
-  }
 }
 
 }  // namespace
