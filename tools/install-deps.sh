@@ -4,9 +4,9 @@
 #   install-deps.sh program   what building and running the program needs
 #   install-deps.sh           that and everything the tests and benchmarks need
 set -euo pipefail
-packages=(cmake g++ make libcups2-dev)
+packages=(cmake g++ make libcups2-dev nlohmann-json3-dev)
 if [ "${1:-all}" != program ]; then
-  packages+=(pkg-config libgtest-dev libbenchmark-dev libvterm-dev cups cups-client tmux clang libclang-rt-14-dev)
+  packages+=(pkg-config libgtest-dev libbenchmark-dev libvterm-dev cups cups-client tmux jq clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -265,6 +265,20 @@ TextLines ReadTextFile(std::string_view dosName, TextLimit limit, std::string_vi
   return text;
 }
 
+std::string ReadFileBytes(std::string_view dosName) {
+  const int fd = OpenForReading(dosName);
+  std::string bytes;
+  char buffer[16384];
+  try {
+    while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer, dosName)) bytes.append(buffer, n);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return bytes;
+}
+
 bool FileExists(std::string_view dosName) {
   struct stat st {};
   return ::stat(ResolvePath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);

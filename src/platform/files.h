@@ -74,6 +74,9 @@ TextLines ReadTextFile(std::string_view dosName, TextLimit limit, std::string_vi
 // leading blanks, an optional sign allowed; nothing when it is not a number.
 std::optional<int> ConvertField(std::string_view field);
 
+// The file's bytes as they stand, for a copy of it (no text rules applied).
+std::string ReadFileBytes(std::string_view dosName);
+
 bool FileExists(std::string_view dosName);
 bool DirectoryExists(std::string_view dosName);
 // Writing: a file the user may not write, or whose owner write bit is clear

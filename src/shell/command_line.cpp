@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "archive/history_import.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
 
@@ -19,6 +20,8 @@ constexpr const char* kArchives[] = {"szahlen.dat", "mzahlen.dat"};
 constexpr char kUsage[] =
     "Aufruf: kugelfix                 startet Kugelfix; der aktuelle Ordner ist sein Datenordner\n"
     "        kugelfix --init [ORDNER] legt einen Datenordner an (ohne ORDNER: den aktuellen)\n"
+    "        kugelfix import [--replace] [--dry-run] DATEI\n"
+    "                                 übernimmt Ziehungen aus DATEI (JSON oder CSV) in die Archive\n"
     "        kugelfix --help          zeigt diese Hilfe\n"
     "        kugelfix --version       zeigt die Version\n"
     "Der Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT oder file:DATEI.\n"
@@ -78,6 +81,28 @@ void CopyMissing(const fs::path& source, const fs::path& target, CopyCount& coun
   }
 }
 
+// `import [--replace] [--dry-run] FILE`, the options in any order before or
+// after the file; nothing for any other use.
+std::optional<ImportOptions> ImportOptionsOf(const std::vector<std::string>& arguments) {
+  ImportOptions options;
+  bool haveFile = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--replace") {
+      options.replace = true;
+    } else if (argument == "--dry-run") {
+      options.dryRun = true;
+    } else if (argument.rfind("--", 0) == 0 || haveFile || argument.empty()) {
+      return std::nullopt;
+    } else {
+      options.file = argument;
+      haveFile = true;
+    }
+  }
+  if (!haveFile) return std::nullopt;
+  return options;
+}
+
 }  // namespace
 
 int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ostream& out, std::ostream& err) {
@@ -109,6 +134,13 @@ int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ost
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& arguments,
                                         const std::vector<fs::path>& shippedData, const char* version,
                                         std::ostream& out, std::ostream& err) {
+  if (!arguments.empty() && arguments[0] == "import") {
+    if (const std::optional<ImportOptions> options = ImportOptionsOf(arguments)) {
+      return ImportHistory(*options, out, err);
+    }
+    err << "kugelfix import: falscher Aufruf\n" << kUsage;
+    return 1;
+  }
   // Other arguments are the program's own (the access strings of the credits).
   if (arguments.empty() || arguments[0].rfind("--", 0) != 0) return std::nullopt;
   const std::string& option = arguments[0];

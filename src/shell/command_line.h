@@ -1,6 +1,6 @@
 // What the program does from the command line before it takes over the
-// terminal: --help, --version and --init [DIR], answered on plain standard
-// output and error; and the hint that names --init when a data folder lacks
+// terminal: --help, --version, --init [DIR] and import, answered on plain
+// standard output and error; and the hint that names --init when a data folder lacks
 // its archive.
 #pragma once
 
@@ -13,9 +13,10 @@
 struct RuntimeError;
 
 // The exit code when the arguments (without the program name) ask for one of
-// the options, after its answer on out or err; nothing when the program is to
-// run (no argument starts with "--"). shippedData are the folders where the
-// shipped data may be, tried in turn. A wrong use of an option gives 1.
+// the options or the import, after its answer on out or err; nothing when the
+// program is to run (the first argument is neither "import" nor starts with
+// "--"). shippedData are the folders where the shipped data may be, tried in
+// turn. A wrong use of an option gives 1.
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& arguments,
                                         const std::vector<std::filesystem::path>& shippedData, const char* version,
                                         std::ostream& out, std::ostream& err);

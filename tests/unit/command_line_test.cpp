@@ -60,6 +60,9 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
       {{"--help", "--version"}, 1, "", false},
       {{"--init", "a", "b"}, 1, "", false},
       {{"--unbekannt"}, 1, "", false},
+      {{"import"}, 1, "", false},
+      {{"import", "a.json", "b.json"}, 1, "", false},
+      {{"import", "--ersetzen", "a.json"}, 1, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -72,7 +75,19 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
     EXPECT_EQ(answer.err.empty(), c.errEmpty) << answer.err;
   }
   EXPECT_NE(Call({"--help"}).out.find("--init [ORDNER]"), std::string::npos);
+  EXPECT_NE(Call({"--help"}).out.find("kugelfix import [--replace] [--dry-run] DATEI"), std::string::npos);
   EXPECT_NE(Call({"--bad"}).err.find("Aufruf: kugelfix"), std::string::npos) << "a wrong call shows the usage";
+}
+
+TEST(CommandLineOption, ImportTakesItsOptionsBeforeOrAfterTheFile) {
+  TempWorkingDirectory directory;
+  for (const auto& arguments : {std::vector<std::string>{"import", "--dry-run", KUGELFIX_SAMPLE_HISTORY},
+                                std::vector<std::string>{"import", KUGELFIX_SAMPLE_HISTORY, "--replace", "--dry-run"}}) {
+    const Answer answer = Call(arguments);
+    EXPECT_EQ(answer.exitCode, 0) << answer.err;
+    EXPECT_NE(answer.out.find("Probelauf (--dry-run): nichts geschrieben."), std::string::npos) << answer.out;
+  }
+  EXPECT_TRUE(fs::is_empty(directory.Path()));
 }
 
 TEST(InitDataFolder, CopiesTheShippedDataIntoANewFolder) {

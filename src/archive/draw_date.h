@@ -1,0 +1,25 @@
+// The date of a draw in imported history: the archive files hold none, but
+// the importer needs it to tell the draw days apart and to check the order.
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct DrawDate {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+
+  auto operator<=>(const DrawDate&) const = default;
+};
+
+// A calendar date written dd.mm.yyyy or yyyy-mm-dd (one-digit day and month
+// allowed); nothing for any other text or a day the calendar does not have.
+std::optional<DrawDate> ParseDrawDate(std::string_view text);
+
+bool IsWednesday(DrawDate date);
+
+// dd.mm.yyyy
+std::string DateText(DrawDate date);

@@ -1,0 +1,18 @@
+// `kugelfix import`: draw history from a file into the archives of the
+// working directory, told on plain output, never on the program's screen.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+struct ImportOptions {
+  std::string file;      // the history, JSON or CSV (a path of this system)
+  bool replace = false;  // an archive whose last draws are not in the history is written anew, the old kept as .bak
+  bool dryRun = false;   // say what would be done, write nothing
+};
+
+// Reads the history, works out both archives and writes them (each replaced
+// whole or not at all). The summary goes to out; a fault of the input, a
+// refused archive or a failed write to err, and then nothing more is written.
+// Returns the exit code: 0, or 1 after a fault.
+int ImportHistory(const ImportOptions& options, std::ostream& out, std::ostream& err);

@@ -1,0 +1,60 @@
+// The public archive's JSON: {"data":[{"date":"dd.mm.yyyy","Lottozahl":[six
+// numbers], ...}, ...]}; other members (id, Superzahl) are not needed.
+#include <nlohmann/json.hpp>
+
+#include "archive/draw_history.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The member's value in short, for a message.
+std::string Shown(const Json& value) { return ShownValue(value.dump()); }
+
+HistoryDraw ReadRecord(const std::string& fileName, const Json& record, std::size_t index) {
+  HistoryDraw draw;
+  draw.where = "Datensatz " + std::to_string(index + 1);
+  const std::string place = fileName + ", " + draw.where;
+  if (!record.is_object()) RefuseHistory(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
+  const auto date = record.find("date");
+  if (date == record.end()) RefuseHistory(place, "Das Datum (\"date\") fehlt.");
+  const std::optional<DrawDate> parsed = date->is_string() ? ParseDrawDate(date->get<std::string>()) : std::nullopt;
+  if (!parsed) RefuseHistory(place, "Das Datum " + Shown(*date) + " ist kein Datum TT.MM.JJJJ.");
+  draw.date = *parsed;
+  const auto numbers = record.find("Lottozahl");
+  if (numbers == record.end()) RefuseHistory(place, "Die Zahlen (\"Lottozahl\") fehlen.");
+  if (!numbers->is_array() || numbers->size() != 6) {
+    RefuseHistory(place, "\"Lottozahl\" " + Shown(*numbers) + " sind nicht sechs Zahlen.");
+  }
+  SixNumbers six{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Json& number = (*numbers)[i];
+    if (!number.is_number_integer()) RefuseHistory(place, "Der Wert " + Shown(number) + " ist keine ganze Zahl.");
+    if (number.get<long long>() < 0 || number.get<long long>() > kNumbers) {
+      RefuseHistory(place, "Die Zahl " + Shown(number) + " liegt nicht zwischen 1 und 49.");
+    }
+    six[i] = static_cast<int>(number.get<long long>());
+  }
+  draw.draw = CheckedDraw(place, six, 0);
+  return draw;
+}
+
+}  // namespace
+
+std::vector<HistoryDraw> ReadJsonHistory(std::string_view fileName, std::string_view content) {
+  const std::string name(fileName);
+  Json json;
+  try {
+    json = Json::parse(content);
+  } catch (const Json::parse_error& error) {
+    throw HistoryError{name + ": Die Datei ist kein gültiges JSON (Fehler bei Byte " + std::to_string(error.byte) +
+                       ")."};
+  }
+  const auto data = json.is_object() ? json.find("data") : json.end();
+  if (data == json.end() || !data->is_array()) {
+    throw HistoryError{name + ": Die Datei hat keine Liste \"data\" von Ziehungen."};
+  }
+  std::vector<HistoryDraw> draws;
+  for (std::size_t i = 0; i < data->size(); ++i) draws.push_back(ReadRecord(name, (*data)[i], i));
+  return draws;
+}

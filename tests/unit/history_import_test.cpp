@@ -1,0 +1,386 @@
+// `kugelfix import`: the public archive's sample and CSV tables into the
+// archives of a folder, merged after the archive's last draws, refused,
+// replaced with a backup, capped at 3000 draws; bad input and failed writes
+// leave every file as it was.
+#include "archive/history_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "archive/archive_merge.h"
+#include "support/temp_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kSample = KUGELFIX_SAMPLE_HISTORY;
+
+// The weekly draws of the sample (its records that are no Wednesday), oldest first.
+const std::vector<std::array<int, 6>> kSampleWeekly = {
+    {3, 12, 13, 16, 23, 41}, {3, 12, 18, 30, 32, 49},  {12, 14, 23, 24, 34, 36}, {4, 13, 23, 30, 36, 44},
+    {5, 6, 31, 39, 44, 49},  {6, 18, 22, 29, 37, 44},  {4, 8, 12, 16, 27, 44},   {9, 24, 26, 37, 44, 46},
+    {3, 9, 11, 26, 36, 40},  {6, 12, 15, 16, 28, 48},  {6, 16, 17, 41, 42, 49},  {1, 37, 39, 43, 44, 47},
+    {8, 12, 30, 32, 45, 49}, {17, 35, 36, 43, 45, 46}, {17, 23, 32, 33, 34, 46}, {18, 28, 34, 37, 44, 48},
+    {6, 12, 15, 20, 35, 49}, {1, 5, 9, 20, 21, 32},    {2, 3, 12, 36, 39, 43},   {7, 11, 20, 23, 27, 30},
+    {2, 6, 8, 11, 14, 39},   {3, 10, 14, 27, 41, 48},  {8, 16, 17, 23, 30, 32},  {4, 13, 16, 20, 24, 43},
+    {2, 8, 13, 15, 27, 35},  {26, 32, 35, 39, 47, 49}, {7, 10, 28, 31, 36, 37},  {1, 4, 6, 20, 41, 48},
+    {5, 17, 33, 35, 39, 47},
+};
+
+// An archive line: "*", six numbers and ZZ right-aligned in two characters, "*", CR LF.
+std::string Line(const std::array<int, 6>& six, int zz = 0) {
+  std::string line = "*";
+  char field[8];
+  for (int n : six) {
+    std::snprintf(field, sizeof field, "%2d", n);
+    line += field;
+  }
+  std::snprintf(field, sizeof field, "%2d", zz);
+  return line + field + "*\r\n";
+}
+
+// The archive lines of the sample's weekly draws first..last-1.
+std::string WeeklyLines(std::size_t first = 0, std::size_t last = 29) {
+  std::string lines;
+  for (std::size_t i = first; i < last; ++i) lines += Line(kSampleWeekly[i]);
+  return lines;
+}
+
+struct Result {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Result Import(const std::string& file, bool replace = false, bool dryRun = false) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exitCode = ImportHistory({file, replace, dryRun}, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Every file of the folder with its bytes, to compare a folder before and after.
+std::vector<std::pair<std::string, std::string>> Folder(const TempWorkingDirectory& directory) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : fs::directory_iterator(directory.Path())) {
+    const std::string name = entry.path().filename().string();
+    files.emplace_back(name, directory.ReadFile(name));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(HistoryImport, SampleIntoAnEmptyFolderWritesTheWeeklyDrawsAndSkipsWednesday) {
+  TempWorkingDirectory directory;
+  const Result dryRun = Import(kSample, false, true);
+  EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+  EXPECT_TRUE(fs::is_empty(directory.Path())) << "a dry run writes nothing";
+
+  const Result result = Import(kSample);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), WeeklyLines());
+  EXPECT_TRUE(fs::exists("MZAHLEN.DAT")) << "the program needs both archives";
+  EXPECT_EQ(directory.ReadFile("MZAHLEN.DAT"), "");
+  EXPECT_EQ(dryRun.out, result.out + "Probelauf (--dry-run): nichts geschrieben.\n");
+  EXPECT_TRUE(Holds(result.out, ": 44 Ziehungen gelesen (JSON), 09.10.1955 bis 22.07.2026.\n")) << result.out;
+  EXPECT_TRUE(Holds(result.out, "szahlen.dat: 29 Ziehungen angehängt vom 09.10.1955 bis 18.07.2026")) << result.out;
+  EXPECT_TRUE(Holds(result.out, "Übersprungen: 15 Mittwochsziehungen")) << result.out;
+}
+
+// The archive's ZZ (known before 2013) is kept; the history has none, so it
+// is not compared.
+TEST(HistoryImport, ArchiveHoldingAPrefixGetsTheRestAndAgainNothing) {
+  TempWorkingDirectory directory;
+  const std::string prefix = Line(kSampleWeekly[0], 7) + Line(kSampleWeekly[1], 0) + Line(kSampleWeekly[2], 49);
+  directory.WriteFile("szahlen.dat", prefix);
+  directory.CopyDataFile("mzahlen.dat");
+  const std::string wednesday = directory.ReadFile("mzahlen.dat");
+
+  const Result result = Import(kSample);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), prefix + WeeklyLines(3));
+  EXPECT_TRUE(Holds(result.out, "szahlen.dat: 26 Ziehungen angehängt vom 30.10.1955 bis 18.07.2026; jetzt 29"))
+      << result.out;
+  EXPECT_EQ(directory.ReadFile("mzahlen.dat"), wednesday) << "no Wednesday pair in the history";
+
+  const auto before = Folder(directory);
+  const Result again = Import(kSample);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_TRUE(Holds(again.out, "szahlen.dat: 0 Ziehungen angehängt")) << again.out;
+  EXPECT_EQ(Folder(directory), before);
+}
+
+TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingABackup) {
+  TempWorkingDirectory directory;
+  directory.CopyDataFile("szahlen.dat");
+  directory.CopyDataFile("mzahlen.dat");
+  const std::string demo = directory.ReadFile("szahlen.dat");
+  const auto before = Folder(directory);
+
+  const Result refused = Import(kSample);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat: Die letzten Ziehungen des Archivs stehen nicht in " + kSample))
+      << refused.err;
+  EXPECT_TRUE(Holds(refused.err, "--replace")) << refused.err;
+  EXPECT_EQ(Folder(directory), before);
+
+  const Result replaced = Import(kSample, true);
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), demo);
+  EXPECT_TRUE(Holds(replaced.out, "die alte Datei ist jetzt szahlen.bak")) << replaced.out;
+
+  // Once replaced, the archive fits: the backup of the demo archive stays.
+  const auto after = Folder(directory);
+  EXPECT_EQ(Import(kSample, true).exitCode, 0);
+  EXPECT_EQ(Folder(directory), after);
+}
+
+TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
+  const struct {
+    const char* name;
+    std::string content;
+    std::string message;  // what the message holds after "FILE, "
+  } cases[] = {
+      {"number above 49", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,50]}]})",
+       "Datensatz 1: Die Zahl 50 liegt nicht zwischen 1 und 49."},
+      {"number twice",
+       R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"16.10.1955","Lottozahl":[3,12,18,3,32,49]}]})",
+       "Datensatz 2: Die Zahl 3 kommt doppelt vor."},
+      {"five numbers", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23]}]})",
+       "Datensatz 1: \"Lottozahl\" [3,12,13,16,23] sind nicht sechs Zahlen."},
+      {"number as text", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,"41"]}]})",
+       "Datensatz 1: Der Wert \"41\" ist keine ganze Zahl."},
+      {"bad date", R"({"data":[{"date":"31.02.1956","Lottozahl":[3,12,13,16,23,41]}]})",
+       "Datensatz 1: Das Datum \"31.02.1956\" ist kein Datum TT.MM.JJJJ."},
+      {"out of date order",
+       R"({"data":[{"date":"16.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
+       "Datensatz 2: Das Datum 09.10.1955 liegt vor dem Datum 16.10.1955 davor"},
+      {"two draws on a Sunday",
+       R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},)"
+       R"({"date":"09.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
+       "Datensatz 2: Am 09.10.1955 steht schon eine andere Ziehung (Datensatz 1)"},
+      {"broken JSON", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13)", "Die Datei ist kein gültiges JSON"},
+      {"JSON without data", R"({"draws":[]})", "Die Datei hat keine Liste \"data\""},
+      {"CSV number 0", "09.10.1955;0;12;13;16;23;41\n", "Zeile 1: Die Zahl 0 liegt nicht zwischen 1 und 49."},
+      {"CSV no number", "Datum;Z1;Z2;Z3;Z4;Z5;Z6\n09.10.1955;3;12;13;16;23;41\n16.10.1955;3;12;x;30;32;49\n",
+       "Zeile 3: Die Zahl \"x\" ist keine Zahl von 1 bis 49."},
+      {"CSV bad date", "09.10.1955;3;12;13;16;23;41\n1955-10-32;3;12;18;30;32;49\n",
+       "Zeile 2: Das Datum \"1955-10-32\" ist kein Datum"},
+      {"CSV ZZ among the six", "09.10.1955;3;12;13;16;23;41;12\n", "Zeile 1: Die Zahl 12 kommt doppelt vor."},
+      {"CSV ZZ above 49", "09.10.1955;3;12;13;16;23;41;77\n", "Zeile 1: Die Zusatzzahl 77 liegt nicht"},
+      {"CSV draw A on a Saturday", "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n18.07.2026;A;5;17;33;35;39;47;1\n",
+       "Zeile 2: Ziehung \"A\" am 18.07.2026: Ziehung A und B gibt es nur mittwochs."},
+      {"CSV B before A",
+       "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n22.07.2026;B;1;2;3;4;5;6;7\n22.07.2026;A;8;9;10;11;12;13;14\n",
+       "Zeile 3: Am 22.07.2026 steht schon eine andere Ziehung (Zeile 2)"},
+      {"CSV header without date", "Tag;Z1;Z2;Z3;Z4;Z5;Z6\n", "Zeile 1: Die Kopfzeile hat keine Spalte \"Datum\"."},
+      {"empty file", "", "Die Datei enthält keine Ziehung."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempWorkingDirectory directory;
+    directory.WriteFile("szahlen.dat", WeeklyLines(0, 2));
+    directory.CopyDataFile("mzahlen.dat");
+    directory.WriteFile("verlauf.txt", c.content);
+    const auto before = Folder(directory);
+    const Result result = Import("verlauf.txt", true);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(Holds(result.err, "kugelfix import: verlauf.txt")) << result.err;
+    EXPECT_TRUE(Holds(result.err, c.message)) << result.err;
+    EXPECT_EQ(Folder(directory), before);
+  }
+}
+
+TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
+  TempWorkingDirectory directory;
+  directory.WriteFile("szahlen.dat", WeeklyLines(0, 2));
+  directory.CopyDataFile("mzahlen.dat");
+  const auto before = Folder(directory);
+  const Result missing = Import("fehlt.json");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_TRUE(Holds(missing.err, "kugelfix import: fehlt.json: Die Datei gibt es nicht.")) << missing.err;
+  const Result folder = Import(".");
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_TRUE(Holds(folder.err, "kugelfix import: .: Das ist ein Ordner, keine Datei.")) << folder.err;
+  EXPECT_EQ(Folder(directory), before);
+
+  // Read-only: the replace is refused before any byte is written.
+  fs::permissions("szahlen.dat", fs::perms(0444));
+  const Result refused = Import(kSample);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat konnte nicht geschrieben werden (Runtime error 5")) << refused.err;
+  EXPECT_EQ(Folder(directory), before);
+}
+
+// An archive the program could not load is no tail to merge after: refused,
+// or with --replace written anew, the broken file kept as backup.
+TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
+  TempWorkingDirectory directory;
+  const std::string broken = WeeklyLines(0, 2) + "* 1 2 3 4 5 0 0*\r\n";
+  directory.WriteFile("szahlen.dat", broken);
+  const Result refused = Import(kSample);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat ist kein lesbares Archiv: Ziehungsdatei szahlen.dat, Zeile 3"))
+      << refused.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), broken);
+  const Result replaced = Import(kSample, true);
+  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), broken);
+}
+
+// A CSV table: A and B of a Wednesday with their ZZ go to the Wednesday
+// archive, in that order; a Saturday keeps a ZZ it has; single Wednesday
+// draws and pairs without ZZ are skipped. Both date forms, every separator.
+TEST(HistoryImport, CsvWithWednesdayPairs) {
+  const std::string rows[] = {
+      "Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ;Superzahl",
+      "1990-01-03;A;49;2;3;4;5;6;7;",  // Wednesday A, numbers unsorted
+      "03.01.1990;B;8;9;10;11;12;13;14;",
+      "06.01.1990;;1;12;23;34;45;46;0;",  // Saturday, no ZZ
+      "10.01.1990;A;1;2;3;4;5;6;;",       // a pair without ZZ
+      "10.01.1990;B;7;8;9;10;11;12;;",
+      "13.01.1990;;1;2;3;4;5;6;9;",   // Saturday with ZZ
+      "17.01.1990;;1;2;3;4;5;7;8;",   // a single Wednesday draw
+      "24.01.1990;B;1;2;3;4;5;8;9;",  // B without A
+  };
+  for (const char separator : {';', ',', '\t'}) {
+    SCOPED_TRACE(separator);
+    TempWorkingDirectory directory;
+    std::string csv;
+    for (std::string row : rows) {
+      std::replace(row.begin(), row.end(), ';', separator);
+      csv += row + "\r\n";
+    }
+    directory.WriteFile("ziehungen.csv", csv);
+    const Result result = Import("ziehungen.csv");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(directory.ReadFile("MZAHLEN.DAT"), Line({2, 3, 4, 5, 6, 49}, 7) + Line({8, 9, 10, 11, 12, 13}, 14));
+    EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), Line({1, 12, 23, 34, 45, 46}, 0) + Line({1, 2, 3, 4, 5, 6}, 9));
+    EXPECT_TRUE(Holds(result.out, ": 8 Ziehungen gelesen (CSV), 03.01.1990 bis 24.01.1990.")) << result.out;
+    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehungen, eine je Mittwoch")) << result.out;
+    EXPECT_TRUE(Holds(result.out, "Übersprungen: 2 Mittwochsziehungen A und B ohne Zusatzzahl")) << result.out;
+    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehungen A oder B ohne")) << result.out;
+  }
+}
+
+TEST(HistoryImport, CsvWithoutHeaderAndARepeatedRecord) {
+  TempWorkingDirectory directory;
+  directory.WriteFile("z.csv",
+                      "09.10.1955,3,12,13,16,23,41\n09.10.1955,3,12,13,16,23,41\n\n16.10.1955,3,12,18,30,32,49");
+  const Result result = Import("z.csv");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), WeeklyLines(0, 2));
+  EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Datensätze, die den Datensatz davor wiederholen.")) << result.out;
+}
+
+// Weekly draws on the Saturdays from 02.01.1960 on, as a CSV table: the
+// combinations of six numbers in their order (1 2 3 4 5 6, 1 2 3 4 5 7, ...),
+// so that no two draws are the same. lines gets their archive lines.
+std::string SaturdayTable(int count, std::vector<std::string>& lines) {
+  std::string csv;
+  std::array<int, 6> six = {1, 2, 3, 4, 5, 6};
+  int year = 1960, month = 1, day = 2;
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int i = 0; i < count; ++i) {
+    char row[64];
+    std::snprintf(row, sizeof row, "%02d.%02d.%04d;%d;%d;%d;%d;%d;%d\n", day, month, year, six[0], six[1], six[2],
+                  six[3], six[4], six[5]);
+    csv += row;
+    lines.push_back(Line(six));
+    int k = 5;  // the next combination
+    while (six[static_cast<std::size_t>(k)] == 44 + k) --k;
+    ++six[static_cast<std::size_t>(k)];
+    for (int j = k + 1; j < 6; ++j) six[static_cast<std::size_t>(j)] = six[static_cast<std::size_t>(j - 1)] + 1;
+    day += 7;
+    const int length = kDays[month - 1] + (month == 2 && year % 4 == 0 ? 1 : 0);
+    if (day > length) {
+      day -= length;
+      if (++month > 12) {
+        month = 1;
+        ++year;
+      }
+    }
+  }
+  return csv;
+}
+
+TEST(HistoryImport, AtMost3000DrawsTheNewestKept) {
+  TempWorkingDirectory directory;
+  std::vector<std::string> lines;
+  directory.WriteFile("lang.csv", SaturdayTable(3005, lines));
+  const Result result = Import("lang.csv");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  std::string newest;
+  for (std::size_t i = 5; i < lines.size(); ++i) newest += lines[i];
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), newest);
+  EXPECT_TRUE(Holds(result.out, "szahlen.dat: die ältesten 5 Ziehungen weggelassen (höchstens 3000")) << result.out;
+
+  // A full archive of the first 3000 takes the five new ones and drops the oldest five.
+  std::string first;
+  for (std::size_t i = 0; i < 3000; ++i) first += lines[i];
+  directory.WriteFile("SZAHLEN.DAT", first);
+  const Result merged = Import("lang.csv");
+  EXPECT_EQ(merged.exitCode, 0) << merged.err;
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), newest);
+  EXPECT_TRUE(Holds(merged.out, "szahlen.dat: 5 Ziehungen angehängt")) << merged.out;
+}
+
+// Past 3000 draws Wednesday loses whole pairs: 3001 draws (the last an A
+// alone) keep 2999, so that the first is still an A.
+TEST(ArchiveMerge, WednesdayLeavesOutWholePairs) {
+  std::vector<DrawValues> history;
+  for (int i = 0; i < 3001; ++i) history.push_back({{1 + i % 43, 44, 45, 46, 47, 48}, 1 + i / 43 % 43});
+  const std::vector<DrawValues> archive(history.begin(), history.begin() + 2999);
+  const ArchiveMerge merge = MergeIntoArchive(archive, history, false, true);
+  EXPECT_TRUE(merge.tailFound);
+  EXPECT_EQ(merge.appended, 2);
+  EXPECT_EQ(merge.leftOut, 2);
+  ASSERT_EQ(merge.draws.size(), 2999u);
+  EXPECT_TRUE(std::equal(merge.draws.begin(), merge.draws.end(), history.begin() + 2));
+  EXPECT_EQ(MergeIntoArchive(archive, history, false, false).leftOut, 1) << "Saturday has no pairs";
+}
+
+TEST(ArchiveMerge, TailIsFoundByTheSixNumbersAndTheZZWhereBothHaveOne) {
+  const std::vector<DrawValues> history = {
+      {{1, 2, 3, 4, 5, 6}, 0}, {{7, 8, 9, 10, 11, 12}, 13}, {{1, 2, 3, 4, 5, 7}, 0}};
+  const struct {
+    const char* name;
+    std::vector<DrawValues> archive;
+    bool found;
+    int appended;
+  } cases[] = {
+      {"empty archive", {}, true, 3},
+      {"ZZ only in the archive", {{{1, 2, 3, 4, 5, 6}, 9}}, true, 2},
+      {"same ZZ", {{{7, 8, 9, 10, 11, 12}, 13}}, true, 1},
+      {"other ZZ", {{{7, 8, 9, 10, 11, 12}, 14}}, false, 0},
+      {"up to date", history, true, 0},
+      {"tail not in the history", {{{1, 2, 3, 4, 5, 6}, 0}, {{1, 2, 3, 4, 5, 7}, 0}}, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ArchiveMerge merge = MergeIntoArchive(c.archive, history, false, false);
+    EXPECT_EQ(merge.tailFound, c.found);
+    EXPECT_EQ(merge.appended, c.appended);
+  }
+}
+
+}  // namespace
