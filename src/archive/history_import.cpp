@@ -181,8 +181,9 @@ int Run(const ImportOptions& options, std::ostream& out) {
   }
   if (history.draws.empty()) throw ImportFault{options.file + ": Die Datei enthält keine Ziehung."};
   const SortedHistory sorted = SortByArchive(history.draws);
-  ArchivePlan plans[] = {{"szahlen.dat", "szahlen.bak", true, sorted.weekly, {}, {}},
-                         {"mzahlen.dat", "mzahlen.bak", false, sorted.wednesday, {}, {}}};
+  // A new file gets an upper-case name, so the backup is named as it will stand on disk.
+  ArchivePlan plans[] = {{"szahlen.dat", "SZAHLEN.BAK", true, sorted.weekly, {}, {}},
+                         {"mzahlen.dat", "MZAHLEN.BAK", false, sorted.wednesday, {}, {}}};
   for (ArchivePlan& plan : plans) {
     plan.missing = !FileExists(plan.file);
     if (!plan.history.empty()) Plan(plan, options);

@@ -142,7 +142,7 @@ TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingAB
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
   EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), demo);
-  EXPECT_TRUE(Holds(replaced.out, "die alte Datei ist jetzt szahlen.bak")) << replaced.out;
+  EXPECT_TRUE(Holds(replaced.out, "die alte Datei ist jetzt SZAHLEN.BAK")) << replaced.out;
 
   // Once replaced, the archive fits: the backup of the demo archive stays.
   const auto after = Folder(directory);
