@@ -18,14 +18,14 @@ namespace {
 constexpr const char* kArchives[] = {"szahlen.dat", "mzahlen.dat"};
 
 constexpr char kUsage[] =
-    "Aufruf: kugelfix                 startet Kugelfix; der aktuelle Ordner ist sein Datenordner\n"
-    "        kugelfix --init [ORDNER] legt einen Datenordner an (ohne ORDNER: den aktuellen)\n"
+    "Aufruf: kugelfix                 startet Kugelfix im aktuellen Datenordner\n"
+    "        kugelfix --init [ORDNER] legt einen Datenordner an (sonst: hier)\n"
     "        kugelfix import [--replace] [--dry-run] DATEI\n"
-    "                                 übernimmt Ziehungen aus DATEI (JSON oder CSV) in die Archive\n"
+    "                                 übernimmt Ziehungen aus DATEI (JSON, CSV)\n"
     "        kugelfix --help          zeigt diese Hilfe\n"
     "        kugelfix --version       zeigt die Version\n"
-    "Der Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT oder file:DATEI.\n"
-    "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 des ersten Menüs).\n";
+    "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"
+    "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 der Vorauswahl).\n";
 
 // A name for the messages: no byte of it may become a control sequence.
 std::string Shown(const fs::path& path) { return TerminalLine(path.string()); }
