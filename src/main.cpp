@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/locale_codeset.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_backend.h"
+#include "platform/terminal_screen.h"
 #include "program.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
@@ -33,11 +36,14 @@ std::vector<std::filesystem::path> ShippedDataFolders() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // Texts outside the screen are in the terminal's codeset, as the screen is.
+  const TerminalScreen localeText(LocaleCodeset());
   // Answered before the terminal is taken over: its screen mode stays as it is.
-  if (const std::optional<int> exitCode =
-          RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, std::cout, std::cerr)) {
-    return *exitCode;
-  }
+  std::ostringstream out, err;
+  const std::optional<int> exitCode = RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, out, err);
+  std::cout << localeText.Line(out.str()) << std::flush;
+  std::cerr << localeText.Line(err.str());
+  if (exitCode) return *exitCode;
   const char* printerSetting = std::getenv("KUGELFIX_PRINTER");
   // A printer or pipe that goes away makes its write fail with an error
   // (the run-time error rule) instead of killing the program.
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
   const std::unique_ptr<Printer> printer = OpenPrinter(printerSetting);
   if (!printer) {
     std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n",
-                 TerminalLine(printerSetting).c_str());
+                 localeText.Line(TerminalLine(printerSetting)).c_str());
     return 1;
   }
   TerminalBackend terminal;
@@ -66,8 +72,8 @@ int main(int argc, char** argv) {
     console.Present();
     terminal.Restore();
     // Names and file bytes in the texts must not reach the terminal as control sequences.
-    if (!error.message.empty()) std::fprintf(stderr, "%s\n", TerminalLine(error.message).c_str());
-    std::fprintf(stderr, "Runtime error %d at %s\n", error.code, TerminalLine(error.place).c_str());
+    if (!error.message.empty()) std::fprintf(stderr, "%s\n", localeText.Line(TerminalLine(error.message)).c_str());
+    std::fprintf(stderr, "Runtime error %d at %s\n", error.code, localeText.Line(TerminalLine(error.place)).c_str());
     return error.code;
   }
   console.Present();

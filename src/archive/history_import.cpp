@@ -132,6 +132,12 @@ bool Changes(const ArchivePlan& plan) {
   return plan.missing || plan.merge.appended > 0 || plan.merge.leftOut > 0 || plan.merge.replaced;
 }
 
+// A count with its noun: "1 Ziehung", "2 Ziehungen".
+std::string Counted(long long count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+std::string Draws(long long count) { return Counted(count, "Ziehung", "Ziehungen"); }
+
 std::string Range(const std::vector<const HistoryDraw*>& draws, std::size_t first) {
   return DateText(draws[first]->date) + " bis " + DateText(draws.back()->date);
 }
@@ -148,17 +154,18 @@ void Summarise(const ArchivePlan& plan, std::ostream& out) {
   }
   const std::size_t first = plan.history.size() - static_cast<std::size_t>(merge.appended);
   if (merge.replaced) {
-    out << name << ": neu geschrieben mit " << merge.appended << " Ziehungen vom " << Range(plan.history, first)
+    out << name << ": neu geschrieben mit " << Draws(merge.appended) << " vom " << Range(plan.history, first)
         << "; die alte Datei ist jetzt " << plan.backup << ".\n";
   } else if (merge.appended == 0) {
-    out << name << ": 0 Ziehungen angehängt, das Archiv ist auf dem Stand der Datei (" << merge.draws.size()
-        << " Ziehungen).\n";
+    out << name << ": 0 Ziehungen angehängt, das Archiv ist auf dem Stand der Datei (" << Draws(merge.draws.size())
+        << ").\n";
   } else {
-    out << name << ": " << merge.appended << " Ziehungen angehängt vom " << Range(plan.history, first) << "; jetzt "
-        << merge.draws.size() << " Ziehungen.\n";
+    out << name << ": " << Draws(merge.appended) << " angehängt vom " << Range(plan.history, first) << "; jetzt "
+        << Draws(merge.draws.size()) << ".\n";
   }
   if (merge.leftOut > 0) {
-    out << name << ": die ältesten " << merge.leftOut << " Ziehungen weggelassen (höchstens " << kMaxDraws
+    out << name << (merge.leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(merge.leftOut))
+        << " weggelassen (höchstens " << kMaxDraws
         << " je Ziehungstag).\n";
   }
 }
@@ -191,24 +198,26 @@ int Run(const ImportOptions& options, std::ostream& out) {
 
   std::ostringstream summary;
   summary << TerminalLine(options.file) << ": " << history.draws.size() + static_cast<std::size_t>(history.repeated)
-          << " Ziehungen gelesen (" << history.form << "), " << DateText(history.draws.front().date) << " bis "
+          << (history.draws.size() + static_cast<std::size_t>(history.repeated) == 1 ? " Ziehung" : " Ziehungen") << " gelesen (" << history.form << "), " << DateText(history.draws.front().date) << " bis "
           << DateText(history.draws.back().date) << ".\n";
   for (const ArchivePlan& plan : plans) Summarise(plan, summary);
   if (sorted.singleWednesday > 0) {
-    summary << "Übersprungen: " << sorted.singleWednesday
-            << " Mittwochsziehungen, eine je Mittwoch ohne Zusatzzahl; mzahlen.dat führt je Mittwoch die Ziehungen "
+    summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
+            << ", eine je Mittwoch ohne Zusatzzahl; mzahlen.dat führt je Mittwoch die Ziehungen "
                "A und B mit Zusatzzahl.\n";
   }
   if (sorted.withoutZZ > 0) {
-    summary << "Übersprungen: " << sorted.withoutZZ
-            << " Mittwochsziehungen A und B ohne Zusatzzahl; mzahlen.dat führt sie nur mit Zusatzzahl.\n";
+    summary << "Übersprungen: " << Counted(sorted.withoutZZ, "Mittwochsziehung", "Mittwochsziehungen")
+            << " A und B ohne Zusatzzahl; mzahlen.dat führt sie nur mit Zusatzzahl.\n";
   }
   if (sorted.withoutPartner > 0) {
-    summary << "Übersprungen: " << sorted.withoutPartner
-            << " Mittwochsziehungen A oder B ohne die andere Ziehung des Tages.\n";
+    summary << "Übersprungen: " << Counted(sorted.withoutPartner, "Mittwochsziehung", "Mittwochsziehungen")
+            << " A oder B ohne die andere Ziehung des Tages.\n";
   }
   if (history.repeated > 0) {
-    summary << "Übersprungen: " << history.repeated << " Datensätze, die den Datensatz davor wiederholen.\n";
+    summary << "Übersprungen: "
+            << (history.repeated == 1 ? "1 Datensatz, der den Datensatz davor wiederholt.\n"
+                                      : std::to_string(history.repeated) + " Datensätze, die den Datensatz davor wiederholen.\n");
   }
   if (options.dryRun) {
     out << summary.str() << "Probelauf (--dry-run): nichts geschrieben.\n";

@@ -83,7 +83,7 @@ std::optional<char> InCodeset(iconv_t convert, std::uint8_t ch) {
 TerminalScreen::TerminalScreen(std::string_view codeset) {
   if (SameCodeset(codeset, "UTF-8")) {
     for (int ch = 0; ch < 256; ++ch) glyphs_[ch] = Cp437ToUtf8(static_cast<std::uint8_t>(ch));
-    umlauts_ = true;
+    umlauts_ = utf8_ = true;
     return;
   }
   const iconv_t convert = iconv_open(std::string(codeset).c_str(), "UTF-8");
@@ -100,6 +100,29 @@ TerminalScreen::TerminalScreen(std::string_view codeset) {
 }
 
 void TerminalScreen::AppendGlyph(std::uint8_t ch, std::string& out) const { out += glyphs_[ch]; }
+
+std::string TerminalScreen::Line(std::string_view utf8) const {
+  if (utf8_) return std::string(utf8);
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t codePoint = 0;
+    const std::size_t n = Utf8SequenceAt(utf8, i, codePoint);
+    if (n == 0) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    i += n;
+    if (codePoint < 0x80) {
+      out += static_cast<char>(codePoint);
+    } else if (const std::uint8_t ch = UnicodeToCp437(codePoint); ch != 0) {
+      AppendGlyph(ch, out);
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
 
 void TerminalScreen::Render(const ScreenBuffer& screen, int rows, std::string& out) {
   const bool everyCell = !valid_ || rows != rows_;

@@ -32,6 +32,10 @@ class TerminalScreen {
   void RenderSizeRequest(int columns, int rows, std::string& out);
   // Appends the glyph shown for a CP437 byte.
   void AppendGlyph(std::uint8_t ch, std::string& out) const;
+  // A UTF-8 text for the terminal outside the screen (standard output and
+  // error) in its codeset: as it is in UTF-8, else each character as the
+  // screen shows it, '?' for one the screen has no glyph of.
+  std::string Line(std::string_view utf8) const;
 
  private:
   void MoveTo(int column, int row, std::string& out);
@@ -40,6 +44,7 @@ class TerminalScreen {
 
   std::array<std::string, 256> glyphs_;  // the bytes sent for each CP437 byte
   bool umlauts_ = false;                 // whether the codeset has ä ö ü Ä Ö Ü ß
+  bool utf8_ = false;
   bool valid_ = false;
   int rows_ = 0;
   ScreenBuffer shown_{};

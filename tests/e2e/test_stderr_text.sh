@@ -1,6 +1,8 @@
 # A text on standard error carries no control sequence: a printer setting that
 # would set the terminal title is named with the glyphs of its control bytes.
 binary=$1
+# The glyphs below are UTF-8: the message is written in the locale's codeset.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 fail() { echo "FAIL: $*"; exit 1; }
 
 message=$(KUGELFIX_PRINTER=$'x\e]0;PWNED\a' "$binary" 2>&1 >/dev/null </dev/null)

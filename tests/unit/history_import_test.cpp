@@ -123,6 +123,18 @@ TEST(HistoryImport, ArchiveHoldingAPrefixGetsTheRestAndAgainNothing) {
   EXPECT_EQ(Folder(directory), before);
 }
 
+TEST(HistoryImport, OneNewDrawIsCountedInTheSingular) {
+  TempWorkingDirectory directory;
+  directory.WriteFile("szahlen.dat", WeeklyLines(0, 28));  // all but the newest draw
+  directory.CopyDataFile("mzahlen.dat");
+
+  const Result result = Import(kSample);
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
+  EXPECT_TRUE(Holds(result.out, "szahlen.dat: 1 Ziehung angehängt vom 18.07.2026")) << result.out;
+  EXPECT_TRUE(Holds(result.out, "; jetzt 29 Ziehungen.")) << result.out;
+}
+
 TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingABackup) {
   TempWorkingDirectory directory;
   directory.CopyDataFile("szahlen.dat");
@@ -276,9 +288,9 @@ TEST(HistoryImport, CsvWithWednesdayPairs) {
     EXPECT_EQ(directory.ReadFile("MZAHLEN.DAT"), Line({2, 3, 4, 5, 6, 49}, 7) + Line({8, 9, 10, 11, 12, 13}, 14));
     EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), Line({1, 12, 23, 34, 45, 46}, 0) + Line({1, 2, 3, 4, 5, 6}, 9));
     EXPECT_TRUE(Holds(result.out, ": 8 Ziehungen gelesen (CSV), 03.01.1990 bis 24.01.1990.")) << result.out;
-    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehungen, eine je Mittwoch")) << result.out;
+    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehung, eine je Mittwoch")) << result.out;
     EXPECT_TRUE(Holds(result.out, "Übersprungen: 2 Mittwochsziehungen A und B ohne Zusatzzahl")) << result.out;
-    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehungen A oder B ohne")) << result.out;
+    EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Mittwochsziehung A oder B ohne")) << result.out;
   }
 }
 
@@ -289,7 +301,7 @@ TEST(HistoryImport, CsvWithoutHeaderAndARepeatedRecord) {
   const Result result = Import("z.csv");
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), WeeklyLines(0, 2));
-  EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Datensätze, die den Datensatz davor wiederholen.")) << result.out;
+  EXPECT_TRUE(Holds(result.out, "Übersprungen: 1 Datensatz, der den Datensatz davor wiederholt.")) << result.out;
 }
 
 // Weekly draws on the Saturdays from 02.01.1960 on, as a CSV table: the

@@ -412,6 +412,24 @@ TEST(TerminalGlyphs, OneCharacterOfTheCodesetPerCell) {
   }
 }
 
+TEST(TerminalGlyphs, LinesOutsideTheScreenAreInTheCodeset) {
+  const struct {
+    const char* codeset;
+    std::string_view utf8;
+    std::string_view bytes;
+  } cases[] = {
+      {"UTF-8", "\xc3\x9c" "bersprungen: \xc5\x82\n", "\xc3\x9c" "bersprungen: \xc5\x82\n"},
+      {"ISO-8859-1", "\xc3\x9c" "bersprungen f\xc3\xbcr GER\xc3\x84T, \xc3\x9f\n",
+       "\xdc" "bersprungen f\xfcr GER\xc4T, \xdf\n"},
+      {"ISO-8859-1", "\xc5\x82\xff", "??"},
+      {"ANSI_X3.4-1968", "\xc3\x9c" "bersprungen f\xc3\xbcr\n", "Ubersprungen fur\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codeset);
+    EXPECT_EQ(TerminalScreen(c.codeset).Line(c.utf8), c.bytes);
+  }
+}
+
 TEST(TerminalGlyphs, SizeRequestIsSpeltInTheCodeset) {
   const struct {
     const char* codeset;
