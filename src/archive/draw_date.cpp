@@ -5,7 +5,14 @@
 
 namespace {
 
-// The digits of text as a number, for one to maxDigits digits; nothing else.
+// The date in the standard calendar (proleptic Gregorian).
+std::chrono::year_month_day Calendar(DrawDate date) {
+  return std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+         std::chrono::day{static_cast<unsigned>(date.day)};
+}
+
+}  // namespace
+
 std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
   if (text.empty() || text.size() > maxDigits) return std::nullopt;
   int value = 0;
@@ -15,14 +22,6 @@ std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
   }
   return value;
 }
-
-// The date in the standard calendar (proleptic Gregorian).
-std::chrono::year_month_day Calendar(DrawDate date) {
-  return std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
-         std::chrono::day{static_cast<unsigned>(date.day)};
-}
-
-}  // namespace
 
 std::optional<DrawDate> ParseDrawDate(std::string_view text) {
   std::optional<int> day, month, year;
