@@ -92,7 +92,7 @@ struct ArchivePlan {
 // The archive's draws, or nothing when it cannot be loaded as an archive.
 std::vector<DrawValues> LoadedDraws(const ArchivePlan& plan, std::string& fault) {
   std::vector<DrawValues> draws;
-  if (!FileExists(plan.file)) return draws;
+  if (plan.missing) return draws;
   try {
     DrawArchive archive;
     FrequencyTable frequencies;
@@ -107,7 +107,7 @@ std::vector<DrawValues> LoadedDraws(const ArchivePlan& plan, std::string& fault)
 }
 
 void Plan(ArchivePlan& plan, const ImportOptions& options) {
-  if (FileExists(plan.file)) plan.oldBytes = ReadFileBytes(plan.file);
+  if (!plan.missing) plan.oldBytes = ReadFileBytes(plan.file);
   std::string fault;
   const std::vector<DrawValues> archive = LoadedDraws(plan, fault);
   if (!fault.empty() && !options.replace) {
