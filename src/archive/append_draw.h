@@ -7,7 +7,7 @@
 
 #include "archive/draw_archive.h"
 
-// Sorts Z1..Z6 ascending by passes that swap neighbours out of order; ZZ keeps its place.
+// Sorts Z1..Z6 ascending; ZZ keeps its place.
 void SortSixNumbers(DrawValues& draw);
 
 // The archive line of a draw: "*", Z1..Z6 and ZZ right-aligned in two

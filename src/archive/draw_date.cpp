@@ -1,10 +1,18 @@
 #include "archive/draw_date.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-// The digits of text as a number, for one to maxDigits digits; nothing else.
+// The date in the standard calendar (proleptic Gregorian).
+std::chrono::year_month_day Calendar(DrawDate date) {
+  return std::chrono::year{date.year} / std::chrono::month{static_cast<unsigned>(date.month)} /
+         std::chrono::day{static_cast<unsigned>(date.day)};
+}
+
+}  // namespace
+
 std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
   if (text.empty() || text.size() > maxDigits) return std::nullopt;
   int value = 0;
@@ -14,25 +22,6 @@ std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
   }
   return value;
 }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-// Days since 01.01.1970 (negative before), by the proleptic Gregorian calendar.
-long DayNumber(DrawDate date) {
-  const int y = date.year - (date.month <= 2 ? 1 : 0);
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yearOfEra = y - era * 400;
-  const long dayOfYear = (153L * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-}  // namespace
 
 std::optional<DrawDate> ParseDrawDate(std::string_view text) {
   std::optional<int> day, month, year;
@@ -50,15 +39,14 @@ std::optional<DrawDate> ParseDrawDate(std::string_view text) {
     month = Digits(text.substr(5, second - 5), 2);
     day = Digits(text.substr(second + 1), 2);
   }
-  if (!day || !month || !year || *month < 1 || *month > 12 || *year < 1) return std::nullopt;
-  if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
-  return DrawDate{*year, *month, *day};
+  if (!day || !month || !year || *year < 1) return std::nullopt;
+  const DrawDate date{*year, *month, *day};
+  if (!Calendar(date).ok()) return std::nullopt;
+  return date;
 }
 
 bool IsWednesday(DrawDate date) {
-  // 01.01.1970 was a Thursday; Wednesday is one day before.
-  const long weekday = ((DayNumber(date) % 7) + 7) % 7;  // 0 Thursday .. 6 Wednesday
-  return weekday == 6;
+  return std::chrono::weekday{std::chrono::sys_days{Calendar(date)}} == std::chrono::Wednesday;
 }
 
 std::string DateText(DrawDate date) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,3 +24,8 @@ bool IsWednesday(DrawDate date);
 
 // dd.mm.yyyy
 std::string DateText(DrawDate date);
+
+// The digits of text as a number, for one to maxDigits digits; nothing for
+// anything else (no blank, no sign). The fields of dates and of numbers in
+// imported history are read so.
+std::optional<int> Digits(std::string_view text, std::size_t maxDigits);

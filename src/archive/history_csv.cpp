@@ -105,11 +105,9 @@ Columns ColumnsOfHeader(const std::string& place, const std::vector<std::string_
 }
 
 int NumberIn(const std::string& place, std::string_view field, const char* what) {
-  if (field.empty() || field.size() > 2 ||
-      !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    RefuseHistory(place, std::string(what) + " \"" + ShownValue(field) + "\" ist keine Zahl von 1 bis 49.");
-  }
-  return std::stoi(std::string(field));
+  const std::optional<int> number = Digits(field, 2);
+  if (!number) RefuseHistory(place, std::string(what) + " \"" + ShownValue(field) + "\" ist keine Zahl von 1 bis 49.");
+  return *number;
 }
 
 HistoryDraw ReadRow(const std::string& fileName, const std::vector<std::string_view>& fields, const Columns& columns,

@@ -92,7 +92,7 @@ struct ArchivePlan {
 // The archive's draws, or nothing when it cannot be loaded as an archive.
 std::vector<DrawValues> LoadedDraws(const ArchivePlan& plan, std::string& fault) {
   std::vector<DrawValues> draws;
-  if (!FileExists(plan.file)) return draws;
+  if (plan.missing) return draws;
   try {
     DrawArchive archive;
     FrequencyTable frequencies;
@@ -107,7 +107,7 @@ std::vector<DrawValues> LoadedDraws(const ArchivePlan& plan, std::string& fault)
 }
 
 void Plan(ArchivePlan& plan, const ImportOptions& options) {
-  if (FileExists(plan.file)) plan.oldBytes = ReadFileBytes(plan.file);
+  if (!plan.missing) plan.oldBytes = ReadFileBytes(plan.file);
   std::string fault;
   const std::vector<DrawValues> archive = LoadedDraws(plan, fault);
   if (!fault.empty() && !options.replace) {
@@ -165,8 +165,7 @@ void Summarise(const ArchivePlan& plan, std::ostream& out) {
   }
   if (merge.leftOut > 0) {
     out << name << (merge.leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(merge.leftOut))
-        << " weggelassen (höchstens " << kMaxDraws
-        << " je Ziehungstag).\n";
+        << " weggelassen (höchstens " << kMaxDraws << " je Ziehungstag).\n";
   }
 }
 
@@ -197,9 +196,9 @@ int Run(const ImportOptions& options, std::ostream& out) {
   }
 
   std::ostringstream summary;
-  summary << TerminalLine(options.file) << ": " << history.draws.size() + static_cast<std::size_t>(history.repeated)
-          << (history.draws.size() + static_cast<std::size_t>(history.repeated) == 1 ? " Ziehung" : " Ziehungen") << " gelesen (" << history.form << "), " << DateText(history.draws.front().date) << " bis "
-          << DateText(history.draws.back().date) << ".\n";
+  summary << TerminalLine(options.file) << ": "
+          << Draws(static_cast<long long>(history.draws.size()) + history.repeated) << " gelesen (" << history.form
+          << "), " << DateText(history.draws.front().date) << " bis " << DateText(history.draws.back().date) << ".\n";
   for (const ArchivePlan& plan : plans) Summarise(plan, summary);
   if (sorted.singleWednesday > 0) {
     summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
@@ -216,8 +215,9 @@ int Run(const ImportOptions& options, std::ostream& out) {
   }
   if (history.repeated > 0) {
     summary << "Übersprungen: "
-            << (history.repeated == 1 ? "1 Datensatz, der den Datensatz davor wiederholt.\n"
-                                      : std::to_string(history.repeated) + " Datensätze, die den Datensatz davor wiederholen.\n");
+            << (history.repeated == 1
+                    ? "1 Datensatz, der den Datensatz davor wiederholt.\n"
+                    : std::to_string(history.repeated) + " Datensätze, die den Datensatz davor wiederholen.\n");
   }
   if (options.dryRun) {
     out << summary.str() << "Probelauf (--dry-run): nichts geschrieben.\n";

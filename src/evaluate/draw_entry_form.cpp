@@ -18,7 +18,7 @@ constexpr Cp437Text kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zah
 bool DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
                    DrawValues& target) {
   const auto entered = [&target](int field, int number) {
-    const auto before = target.numbers.begin() + std::min(field, kZZ);
+    const auto before = target.numbers.begin() + field;
     return std::find(target.numbers.begin(), before, number) != before;
   };
   for (int field = 0; field <= kZZ; ++field) {
