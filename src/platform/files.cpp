@@ -91,6 +91,20 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t size, std::string_view do
   }
 }
 
+// The bytes from fd's position to the end of the file; fd is closed when
+// reading fails.
+std::string ReadToEnd(int fd, std::string_view dosName) {
+  std::string bytes;
+  char buffer[16384];
+  try {
+    while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer, dosName)) bytes.append(buffer, n);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  return bytes;
+}
+
 // Writes all bytes; false (errno set) when a write fails.
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
@@ -267,14 +281,7 @@ TextLines ReadTextFile(std::string_view dosName, TextLimit limit, std::string_vi
 
 std::string ReadFileBytes(std::string_view dosName) {
   const int fd = OpenForReading(dosName);
-  std::string bytes;
-  char buffer[16384];
-  try {
-    while (const std::size_t n = ReadSome(fd, buffer, sizeof buffer, dosName)) bytes.append(buffer, n);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
+  std::string bytes = ReadToEnd(fd, dosName);
   ::close(fd);
   return bytes;
 }
@@ -309,18 +316,7 @@ void AppendTextLine(std::string_view dosName, std::string_view line) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !MayWrite(path, st)) CloseAndFail(fd, "append", dosName);
   // Only the part before a Ctrl-Z counts, and its last byte tells the mending.
-  std::string content;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw RuntimeError{kReadFault, "read " + std::string(dosName)};
-    }
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
-  }
+  std::string content = ReadToEnd(fd, dosName);
   const std::size_t eof = content.find('\x1A');
   if (eof != std::string::npos) {
     // The Ctrl-Z and what follows it go: the file is replaced whole.

@@ -104,22 +104,10 @@ void TerminalScreen::AppendGlyph(std::uint8_t ch, std::string& out) const { out 
 std::string TerminalScreen::Line(std::string_view utf8) const {
   if (utf8_) return std::string(utf8);
   std::string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t codePoint = 0;
-    const std::size_t n = Utf8SequenceAt(utf8, i, codePoint);
-    if (n == 0) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    i += n;
-    if (codePoint < 0x80) {
-      out += static_cast<char>(codePoint);
-    } else if (const std::uint8_t ch = UnicodeToCp437(codePoint); ch != 0) {
-      AppendGlyph(ch, out);
-    } else {
-      out += '?';
-    }
+  for (const char c : Cp437(Utf8Text(utf8))) {
+    const auto ch = static_cast<std::uint8_t>(c);
+    if (ch < 0x80) out += c;  // ASCII, line ends included, as it stands
+    else AppendGlyph(ch, out);
   }
   return out;
 }
