@@ -105,20 +105,6 @@ std::string ReadToEnd(int fd, std::string_view dosName) {
   return bytes;
 }
 
-// Writes all bytes; false (errno set) when a write fails.
-bool WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The ending a file's text needs before a line is appended: a last line
 // without line end gets CR LF, one that ends in a lone CR gets its LF.
 std::string LineEndMissing(std::string_view content) {
@@ -326,7 +312,7 @@ void AppendTextLine(std::string_view dosName, std::string_view line) {
     return;
   }
   const std::string bytes = LineEndMissing(content) + std::string(line);
-  if (WriteAll(fd, bytes) && ::fsync(fd) == 0 && ::close(fd) == 0) return;
+  if (WriteAll(fd, bytes) == 0 && ::fsync(fd) == 0 && ::close(fd) == 0) return;
   // Take back what got in, so that no half line stays behind.
   const int error = errno;
   (void)::ftruncate(fd, st.st_size);
@@ -346,7 +332,7 @@ void ReplaceFile(std::string_view dosName, std::string_view bytes) {
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("rewrite", dosName);
   const mode_t mode = existed ? st.st_mode & 07777 : 0644 & ~CurrentUmask();
-  if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+  if (::fchmod(fd, mode) != 0 || WriteAll(fd, bytes) != 0 || ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -422,4 +408,15 @@ std::optional<int> ConvertField(std::string_view field) {
     value = value * 10 + (field[i] - '0');
   }
   return negative ? -value : value;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
 }

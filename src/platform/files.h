@@ -96,6 +96,9 @@ void AppendTextLine(std::string_view dosName, std::string_view line);
 // a killed run left of this file are removed.
 void ReplaceFile(std::string_view dosName, std::string_view bytes);
 void EraseFile(std::string_view dosName);
+// Writes all bytes to an open descriptor (a file or a printer); gives 0, or
+// the errno of the write that failed (errno stays set to it).
+int WriteAll(int fd, std::string_view bytes);
 // Removes the file if it is empty, for cleaning up after a failed first
 // write; never fails (whatever stands in the way leaves the file).
 void RemoveIfEmpty(std::string_view dosName);

@@ -1,8 +1,5 @@
 #include "platform/printer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 
 #include "platform/printer_cups.h"
@@ -20,15 +17,4 @@ std::unique_ptr<Printer> OpenPrinter(const char* setting) {
   if (kind == "device") return std::make_unique<DevicePrinter>(target);
   if (kind == "file") return std::make_unique<FilePrinter>(target);
   return nullptr;
-}
-
-int WritePrinterBytes(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
 }

@@ -23,7 +23,3 @@ class Printer {
 // fails for a printer that cannot be reached (it is just not ready); an
 // unknown setting gives null.
 std::unique_ptr<Printer> OpenPrinter(const char* setting);
-
-// Writes all bytes to an open descriptor of a printer backend; gives 0, or
-// the errno of the write that failed.
-int WritePrinterBytes(int fd, std::string_view bytes);

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "platform/files.h"
 #include "platform/runtime_error.h"
 
 std::uint8_t BiosPrinterStatus(int portStatus) {
@@ -49,6 +50,6 @@ bool DevicePrinter::Ready() {
 void DevicePrinter::Write(std::string_view text) {
   if (fd_ < 0) Reopen();
   if (fd_ < 0) throw RuntimeError{DosErrorFromErrno(errno), "printer " + path_};
-  const int error = WritePrinterBytes(fd_, text);
+  const int error = WriteAll(fd_, text);
   if (error != 0) throw RuntimeError{DosErrorFromErrno(error), "printer " + path_};
 }

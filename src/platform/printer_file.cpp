@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/runtime_error.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool FilePrinter::Ready() {
 void FilePrinter::Write(std::string_view text) {
   const int fd = OpenForAppending(path_);
   if (fd < 0) throw RuntimeError{DosErrorFromErrno(errno), "printer " + path_};
-  int error = WritePrinterBytes(fd, Cp437TextToUtf8(text));
+  int error = WriteAll(fd, Cp437TextToUtf8(text));
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) throw RuntimeError{DosErrorFromErrno(error), "printer " + path_};
 }
