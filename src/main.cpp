@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/folder_lock.h"
 #include "platform/locale_codeset.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
@@ -35,6 +36,7 @@ std::vector<std::filesystem::path> ShippedDataFolders() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  OpenClosedStandardInput();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // Texts outside the screen are in the terminal's codeset, as the screen is.
   const TerminalScreen localeText(LocaleCodeset());
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
   if (!printer) {
     std::fprintf(stderr, "KUGELFIX_PRINTER=%s: erlaubt sind cups, cups:QUEUE, device:PATH oder file:PATH\n",
                  localeText.Line(TerminalLine(printerSetting)).c_str());
+    return 1;
+  }
+  // One Kugelfix per data folder, refused before the terminal is taken over.
+  const DataFolderLock folderLock;
+  if (folderLock.HeldElsewhere()) {
+    std::fprintf(stderr, "%s\n", localeText.Line(kFolderInUse).c_str());
     return 1;
   }
   TerminalBackend terminal;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,7 +167,10 @@ std::string LinkDestination(std::string path, std::string_view dosName) {
 constexpr char kTemporaryMark[] = ".tmp.";
 
 // Removes the temporary files a killed run left beside path: those of the
-// name pattern, and NAME.tmp of earlier versions.
+// name pattern, and NAME.tmp of earlier versions. A writer holds its
+// temporary locked (flock) until the rename, so only a plain file that can be
+// locked is left over; one a running writer holds, or that cannot be opened
+// to tell, stays.
 void RemoveStaleTemporaries(const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);  // npos + 1 is 0
   const std::string prefix = name + kTemporaryMark;
@@ -178,9 +182,32 @@ void RemoveStaleTemporaries(const std::string& path) {
                       (entry.size() == prefix.size() + 6 && entry.substr(0, prefix.size()) == prefix &&
                        std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }));
-    if (ours) ::unlinkat(dirfd(d), e->d_name, 0);
+    struct stat st {};
+    if (!ours || ::fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    const int fd = ::openat(dirfd(d), e->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirfd(d), e->d_name, 0);
+    ::close(fd);
   }
   closedir(d);
+}
+
+// Makes path's temporary, a name of its own made anew (never an existing
+// entry or a link), and locks it until it is closed, so that another
+// writer's clean-up leaves it alone. One that such a clean-up took before it
+// was locked is made again. Where the file system has no locks, it stays
+// unlocked, and the clean-up leaves it too.
+int CreateTemporary(const std::string& path, std::string& temporary, std::string_view dosName) {
+  for (;;) {
+    temporary = path + kTemporaryMark + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) Fail("rewrite", dosName);
+    struct stat st {};
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? ::fstat(fd, &st) == 0 && st.st_nlink == 0
+                                                            : errno == EWOULDBLOCK;
+    if (!taken) return fd;
+    ::close(fd);
+  }
 }
 
 mode_t CurrentUmask() {
@@ -327,10 +354,8 @@ void ReplaceFile(std::string_view dosName, std::string_view bytes) {
   const bool existed = ::stat(path.c_str(), &st) == 0;
   if (existed && !MayWrite(path, st)) Fail("rewrite", dosName);
   RemoveStaleTemporaries(path);
-  // A name of its own, made anew (never an existing entry or a link).
-  std::string temporary = path + kTemporaryMark + "XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) Fail("rewrite", dosName);
+  std::string temporary;
+  const int fd = CreateTemporary(path, temporary, dosName);
   const mode_t mode = existed ? st.st_mode & 07777 : 0644 & ~CurrentUmask();
   if (::fchmod(fd, mode) != 0 || WriteAll(fd, bytes) != 0 || ::fsync(fd) != 0) {
     const int error = errno;
@@ -339,18 +364,16 @@ void ReplaceFile(std::string_view dosName, std::string_view bytes) {
     errno = error;
     Fail("write", dosName);
   }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    errno = error;
-    Fail("close", dosName);
-  }
+  // Renamed while still locked; its bytes are synced, so closing it after
+  // cannot lose them.
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
+    ::close(fd);
     ::unlink(temporary.c_str());
     errno = error;
     Fail("rename", dosName);
   }
+  ::close(fd);
   SyncFolder(path, dosName);
 }
 

@@ -93,7 +93,8 @@ void AppendTextLine(std::string_view dosName, std::string_view line);
 // Replaces the file's content whole or not at all: a temporary file of its
 // own beside it, synced, renamed over it, the folder synced. A link is
 // followed, its destination replaced; the file keeps its mode. Temporaries
-// a killed run left of this file are removed.
+// a killed run left of this file are removed, those a running writer holds
+// locked stay.
 void ReplaceFile(std::string_view dosName, std::string_view bytes);
 void EraseFile(std::string_view dosName);
 // Writes all bytes to an open descriptor (a file or a printer); gives 0, or

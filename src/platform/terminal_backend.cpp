@@ -33,6 +33,12 @@ bool DrawsOnLastRow(const ScreenBuffer& screen) {
 
 }  // namespace
 
+void OpenClosedStandardInput() {
+  if (fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return;
+  // Opened on the lowest free descriptor, 0, where it stays.
+  (void)open("/dev/null", O_RDONLY | O_NOCTTY);
+}
+
 TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, LocaleCodeset()) {}
 
 TerminalBackend::TerminalBackend(int inputFd, int outputFd, std::string_view codeset)

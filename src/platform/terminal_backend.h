@@ -73,3 +73,9 @@ class TerminalBackend final : public Backend {
   std::int64_t lastLookMs_ = 0;
   std::string out_;
 };
+
+// A closed standard input (kugelfix <&-) is opened on /dev/null, which the
+// keyboard reads as ended, as when started with </dev/null. Called first in
+// main: before it no descriptor the program opens can land on 0 and be read
+// as the keyboard.
+void OpenClosedStandardInput();

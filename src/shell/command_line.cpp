@@ -9,6 +9,7 @@
 
 #include "archive/history_import.h"
 #include "platform/cp437.h"
+#include "platform/folder_lock.h"
 #include "platform/runtime_error.h"
 
 namespace fs = std::filesystem;
@@ -136,6 +137,14 @@ std::optional<int> RunCommandLineOption(const std::vector<std::string>& argument
                                         std::ostream& out, std::ostream& err) {
   if (!arguments.empty() && arguments[0] == "import") {
     if (const std::optional<ImportOptions> options = ImportOptionsOf(arguments)) {
+      if (options->dryRun) return ImportHistory(*options, out, err);
+      // Held from reading the archives to the last write: a Kugelfix on the
+      // folder would write over the import, a second import collide with it.
+      const DataFolderLock folderLock;
+      if (folderLock.HeldElsewhere()) {
+        err << "kugelfix import: " << kFolderInUse << " Nichts geschrieben.\n";
+        return 1;
+      }
       return ImportHistory(*options, out, err);
     }
     err << "kugelfix import: falscher Aufruf\n" << kUsage;

@@ -16,7 +16,8 @@ struct RuntimeError;
 // the options or the import, after its answer on out or err; nothing when the
 // program is to run (the first argument is neither "import" nor starts with
 // "--"). shippedData are the folders where the shipped data may be, tried in
-// turn. A wrong use of an option gives 1.
+// turn. A wrong use of an option gives 1, and so does an import that would
+// write while another Kugelfix holds the data folder (see DataFolderLock).
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& arguments,
                                         const std::vector<std::filesystem::path>& shippedData, const char* version,
                                         std::ostream& out, std::ostream& err);

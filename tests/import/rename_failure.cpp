@@ -1,7 +1,8 @@
 // Loaded before the C library into the program under test (LD_PRELOAD): the
 // rename that puts a written file into place fails (KUGELFIX_RENAME=fail) or
 // the process is killed just before it (KUGELFIX_RENAME=kill), as a power
-// loss or a kill would leave it.
+// loss or a kill would leave it; or the process stops there (=stop) with all
+// it holds until it is continued (and then the rename fails) or killed.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 extern "C" int rename(const char*, const char*) {
   const char* mode = std::getenv("KUGELFIX_RENAME");
   if (mode != nullptr && std::strcmp(mode, "kill") == 0) std::raise(SIGKILL);
+  if (mode != nullptr && std::strcmp(mode, "stop") == 0) std::raise(SIGSTOP);
   errno = EIO;
   return -1;
 }

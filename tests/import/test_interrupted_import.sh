@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # An import whose write is cut short between writing the new file and putting
 # it in place (the rename fails, or the process is killed there) leaves the
-# archive and its backup as they were; the next import puts it right.
+# archive and its backup as they were; the next import puts it right. An
+# import stopped there still holds the data folder: a second import and a
+# start of the program are refused and change nothing, until it is killed.
 # Usage: test_interrupted_import.sh <kugelfix binary> <rename_failure library> <history file> <data folder>
 set -euo pipefail
 
@@ -14,7 +16,15 @@ SHIM=$(realpath "$2")
 HISTORY=$(realpath "$3")
 DATA=$(realpath "$4")
 ROOT=$(mktemp -d "${TMPDIR:-/tmp}/kugelfix-import.XXXXXX")
-trap 'rm -rf "$ROOT"' EXIT
+importer=  # the stopped import, while it runs
+cleanup() {
+  if [ -n "$importer" ]; then
+    kill -KILL "$importer" 2>/dev/null || true
+    wait "$importer" 2>/dev/null || true
+  fi
+  rm -rf "$ROOT"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The folder's files with their checksums, one per line.
@@ -48,4 +58,40 @@ for mode in fail kill; do
     [ "$(grep -c . "$work/szahlen.dat")" = 29 ] || fail "$mode $replace: szahlen.dat has not the 29 weekly draws"
   done
 done
+
+IN_USE="Kugelfix läuft schon in diesem Datenordner; beenden Sie erst das andere."
+# Runs the program in the folder; its exit code in $status.
+run() {
+  status=0
+  (cd "$work" && "$@") </dev/null >"$ROOT/out" 2>"$ROOT/err" || status=$?
+}
+work="$ROOT/stop"
+cp -r "$DATA" "$work"
+(cd "$work" && KUGELFIX_RENAME=stop LD_PRELOAD="$SHIM" exec "$KUGELFIX" import --replace "$HISTORY") \
+  </dev/null >"$ROOT/first" 2>&1 &
+importer=$!
+for _ in $(seq 300); do
+  [[ "$(ps -o stat= -p "$importer")" != T* ]] || break
+  sleep 0.05
+done
+[[ "$(ps -o stat= -p "$importer")" == T* ]] || fail "stop: the import did not stop: $(cat "$ROOT/first")"
+(cd "$work" && ls | grep -q '\.tmp\.') || fail "stop: the stopped import has no temporary file"
+before=$(snapshot "$work")
+run "$KUGELFIX" import --replace "$HISTORY"
+[ "$status" = 1 ] || fail "stop: second import: exit code $status, expected 1"
+[ "$(cat "$ROOT/err")" = "kugelfix import: $IN_USE Nichts geschrieben." ] ||
+  fail "stop: second import: standard error: $(cat "$ROOT/err")"
+run "$KUGELFIX"
+[ "$status" = 1 ] || fail "stop: program start: exit code $status, expected 1"
+[ "$(cat "$ROOT/err")" = "$IN_USE" ] || fail "stop: program start: standard error: $(cat "$ROOT/err")"
+[ "$(snapshot "$work")" = "$before" ] || fail "stop: the folder changed while the import held it"
+kill -KILL "$importer"
+status=0
+wait "$importer" 2>/dev/null || status=$?
+importer=
+[ "$status" = 137 ] || fail "stop: the import ended with $status, expected 137"
+run "$KUGELFIX" import --replace "$HISTORY"
+[ "$status" = 0 ] || fail "stop: the import after the kill: exit code $status, $(cat "$ROOT/err")"
+! (cd "$work" && ls | grep -q '\.tmp\.') || fail "stop: the killed import's temporary file is left"
+cmp -s "$DATA/szahlen.dat" "$work/SZAHLEN.BAK" || fail "stop: the demo archive is not kept as SZAHLEN.BAK"
 echo "PASS"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,6 +188,58 @@ TEST_F(TextFileTest, ReplaceRemovesTheTemporariesAKilledRunLeftOfThatFile) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names("."), expected);
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), "neu\r\n");
+}
+
+// A temporary that a writer in another process holds locked is no leftover:
+// a replace of the same file leaves it until that writer is killed, and then
+// removes it.
+TEST_F(TextFileTest, ReplaceLeavesTheTemporaryARunningWriterHolds) {
+  directory.WriteFile("SZAHLEN.DAT", "alt\r\n");
+  directory.WriteFile("SZAHLEN.DAT.tmp.a1B2c3", "halb");
+  directory.WriteFile("SZAHLEN.DAT.tmp.Zz09xY", "halb");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    const int fd = ::open("SZAHLEN.DAT.tmp.a1B2c3", O_RDWR);
+    if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) (void)::write(ready[1], "x", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the writer did not lock its temporary";
+  ::close(ready[0]);
+  ReplaceFile("szahlen.dat", "neu\r\n");
+  EXPECT_EQ(Names("."), (Lines{"SZAHLEN.DAT", "SZAHLEN.DAT.tmp.a1B2c3"}));
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  ReplaceFile("szahlen.dat", "neuer\r\n");
+  EXPECT_EQ(Names("."), Lines{"SZAHLEN.DAT"});
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), "neuer\r\n");
+}
+
+// Two processes replacing the same file over and over: neither removes the
+// other's temporary before its rename, so every replace succeeds.
+TEST_F(TextFileTest, TwoProcessesReplacingOneFileBothSucceed) {
+  directory.WriteFile("SSET.SET", "alt\r\n");
+  pid_t writers[2];
+  for (pid_t& writer : writers) {
+    writer = ::fork();
+    if (writer == 0) {
+      try {
+        for (int i = 0; i < 500; ++i) ReplaceFile("sset.set", std::string(4096, 'x'));
+      } catch (const RuntimeError&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+  }
+  for (const pid_t writer : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a replace failed, status " << status;
+  }
+  EXPECT_EQ(Names("."), Lines{"SSET.SET"});
 }
 
 // A file without write permission (for the owner: the read-only attribute)
