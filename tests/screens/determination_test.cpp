@@ -246,7 +246,8 @@ TEST_F(Determination, PrintWithReadyPrinter) {
 // rows 6 and 5 show them; the next visit is a job of its own.
 TEST_F(Determination, PrintJobIsNamedAfterSystemAndMethod) {
   program.systemName = "Vew - 609";
-  EXPECT_TRUE(Run(std::string("1D D") + kEsc + "5" + std::string(9, '\r') + "D" + kEsc, [&] { MethodMenu(program, " Kind ", 9); }));
+  EXPECT_TRUE(Run(std::string("1D D") + kEsc + "5" + std::string(9, '\r') + "D" + kEsc,
+                  [&] { MethodMenu(program, " Kind ", 9); }));
   ASSERT_EQ(printer.jobs.size(), 2u);
   EXPECT_EQ(printer.jobs[0].substr(0, 3), " 1)");
   EXPECT_NE(printer.jobs[0].find("\r\n 2)"), std::string::npos) << "both lines of the visit in its job";
