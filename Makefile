@@ -1,8 +1,8 @@
 # Thin wrapper around CMake. `make run` builds the program alone and starts
 # it in demo/; `make test` builds and runs every test (also under the
 # sanitizers: the random run of the binary in tmux, and each fuzz target for
-# FUZZ_SECONDS); `make install` installs the program under PREFIX (DESTDIR
-# honoured).
+# FUZZ_SECONDS); `make install` installs the program, stripped, under PREFIX
+# (DESTDIR honoured).
 BUILD := build
 BUILD_SAN := build-san
 BUILD_FUZZ := build-fuzz
@@ -37,8 +37,10 @@ demo:
 run: program demo
 	cd demo && ../$(BUILD)/kugelfix
 
+# The program optimised (the default build type) and stripped of its symbols
+# and debugging information.
 install: program
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

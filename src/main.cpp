@@ -1,7 +1,10 @@
 // Kugelfix: build the platform, run the program, map a fatal error to its exit code.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/locale_codeset.h"
 #include "platform/printer.h"
@@ -22,15 +26,15 @@
 
 namespace {
 
-// Where the shipped data may be: beside the installed binary, else in the
-// source tree the binary was built from.
+// Where the shipped data is: for the binary of the build tree the data of
+// the source tree it was built from; for any other, an installed binary,
+// only share/kugelfix beside its folder, never a build or source tree.
 std::vector<std::filesystem::path> ShippedDataFolders() {
   std::error_code error;
   const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-  std::vector<std::filesystem::path> folders;
-  if (!error) folders.push_back((binary.parent_path() / KUGELFIX_DATA_FROM_BINARY).lexically_normal());
-  folders.emplace_back(KUGELFIX_SOURCE_DATA);
-  return folders;
+  if (error) return {};
+  if (std::filesystem::equivalent(binary.parent_path(), KUGELFIX_BUILD_FOLDER, error)) return {KUGELFIX_SOURCE_DATA};
+  return {(binary.parent_path() / KUGELFIX_DATA_FROM_BINARY).lexically_normal()};
 }
 
 }  // namespace
@@ -43,9 +47,12 @@ int main(int argc, char** argv) {
   // Answered before the terminal is taken over: its screen mode stays as it is.
   std::ostringstream out, err;
   const std::optional<int> exitCode = RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, out, err);
-  std::cout << localeText.Line(out.str()) << std::flush;
+  // A command whose answer is lost (a full disk, a closed output) has not
+  // done its work for its caller.
+  const int writeError = WriteAll(STDOUT_FILENO, localeText.Line(out.str()));
+  if (writeError != 0) err << "kugelfix: Die Ausgabe ließ sich nicht schreiben: " << std::strerror(writeError) << "\n";
   std::cerr << localeText.Line(err.str());
-  if (exitCode) return *exitCode;
+  if (exitCode) return *exitCode == 0 && writeError != 0 ? 1 : *exitCode;
   const char* printerSetting = std::getenv("KUGELFIX_PRINTER");
   // A printer or pipe that goes away makes its write fail with an error
   // (the run-time error rule) instead of killing the program.

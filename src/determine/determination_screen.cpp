@@ -67,11 +67,22 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
   return true;
 }
 
+// The name of a visit's print job: the system and the method, as rows 6 and
+// 5 show them.
+std::string JobTitle(const Program& program, std::string_view title) {
+  const std::size_t first = title.find_first_not_of(' ');
+  const std::string_view method =
+      first == std::string_view::npos ? "" : title.substr(first, title.find_last_not_of(' ') - first + 1);
+  return program.systemName + ": " + std::string(method);
+}
+
 // "D": the printer check, then one printed line when the printer is ready
-// and the key at the message (put into key) was not Esc.
-void Print(Program& program, DeterminationVisit& visit, char& key) {
+// and the key at the message (put into key) was not Esc. The visit's first
+// printed line starts its job.
+void Print(Program& program, std::string_view title, DeterminationVisit& visit, char& key) {
   if (!CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, key)) return;
   ++visit.printedCounter;
+  if (!visit.printJobOpen) program.printer->StartJob(JobTitle(program, title));
   visit.printJobOpen = true;
   PrintCombination(program, visit.printedCounter, visit.combination);
 }
@@ -97,7 +108,7 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
       continue;
     }
     if (IsKey(key, 'd')) {
-      Print(program, visit, key);
+      Print(program, title, visit, key);
       // The key read at the printer message counts as the screen's key.
       if (key == kEscKey) staying = !method.leaveOnEscAtPrinterMessage;
     }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kConnectTimeoutMs = 3000;
 constexpr double kCheckTimeoutSeconds = 5;
 constexpr double kJobTimeoutSeconds = 30;
-constexpr char kJobTitle[] = "Kugelfix";
 
 struct CloseConnection {
   void operator()(http_t* http) const { httpClose(http); }
@@ -80,6 +79,8 @@ bool CupsPrinter::Ready() {
   return true;
 }
 
+void CupsPrinter::StartJob(std::string_view title) { title_ = Cp437TextToUtf8(title); }
+
 // The run is collected and sent whole when it ends rather than streamed line
 // by line: the scheduler drops a request that stays silent for long (15
 // minutes by default), while a screen may well stay open longer between two
@@ -87,19 +88,21 @@ bool CupsPrinter::Ready() {
 void CupsPrinter::Write(std::string_view text) { pending_ += Cp437TextToUtf8(text); }
 
 void CupsPrinter::EndJob() {
-  if (pending_.empty()) return;
   const std::string text = std::move(pending_);
+  const std::string title = std::move(title_);
   pending_.clear();
+  title_.clear();
+  if (text.empty()) return;
   const Connection http = Connect(kJobTimeoutSeconds);
   std::string queue = resolved_.empty() ? queue_ : resolved_;
   if (http && queue.empty()) queue = DefaultQueue(http.get());
   const RuntimeError failure{kWriteFault, "printer cups:" + queue,
                              "Der Drucker hat den Druckauftrag nicht angenommen."};
   if (!http || queue.empty()) throw failure;
-  const int job = cupsCreateJob(http.get(), queue.c_str(), kJobTitle, 0, nullptr);
+  const int job = cupsCreateJob(http.get(), queue.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) throw failure;
   const bool sent =
-      cupsStartDocument(http.get(), queue.c_str(), job, kJobTitle, CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE &&
+      cupsStartDocument(http.get(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE &&
       cupsWriteRequestData(http.get(), text.data(), text.size()) == HTTP_STATUS_CONTINUE &&
       cupsFinishDocument(http.get(), queue.c_str()) <= IPP_STATUS_OK_CONFLICTING;
   if (!sent) {

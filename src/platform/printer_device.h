@@ -30,6 +30,8 @@ class DevicePrinter : public Printer {
   // or unplugged and plugged in again, is found again). A parallel port
   // (/dev/lpN) is ready by its status byte; any other device when it opens.
   bool Ready() override;
+  // A device knows no jobs: its runs have no name.
+  void StartJob(std::string_view) override {}
   // Writes the bytes unchanged; waits while the device takes them.
   void Write(std::string_view text) override;
   void EndJob() override {}

@@ -12,6 +12,8 @@ class FilePrinter : public Printer {
   // Whether the file can be opened for appending (it is created if missing):
   // a plain file of that name, not a link, pipe or device.
   bool Ready() override;
+  // The runs follow one another in the one file, without names.
+  void StartJob(std::string_view) override {}
   // Converts the CP437 text to UTF-8 and appends it; the file is opened and
   // closed for each write, so it can be read at any time.
   void Write(std::string_view text) override;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "archive/history_import.h"
@@ -23,10 +25,13 @@ constexpr char kUsage[] =
     "        kugelfix --init [ORDNER] legt einen Datenordner an (sonst: hier)\n"
     "        kugelfix import [--replace] [--dry-run] DATEI\n"
     "                                 übernimmt Ziehungen aus DATEI (JSON, CSV)\n"
-    "        kugelfix --help          zeigt diese Hilfe\n"
-    "        kugelfix --version       zeigt die Version\n"
+    "        kugelfix --help, -h      zeigt diese Hilfe\n"
+    "        kugelfix --version, -V   zeigt die Version\n"
     "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"
     "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 der Vorauswahl).\n";
+
+// Every option the command line knows, in any command.
+constexpr std::string_view kOptions[] = {"--help", "-h", "--version", "-V", "--init", "--replace", "--dry-run"};
 
 // A name for the messages: no byte of it may become a control sequence.
 std::string Shown(const fs::path& path) { return TerminalLine(path.string()); }
@@ -82,6 +87,34 @@ void CopyMissing(const fs::path& source, const fs::path& target, CopyCount& coun
   }
 }
 
+// An argument that begins with "-" is an option ("-" alone is a name).
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// The first of the arguments from `first` on that is an option the command
+// does not take, or nothing.
+const std::string* StrayOption(const std::vector<std::string>& arguments, std::size_t first,
+                               std::initializer_list<std::string_view> taken) {
+  for (std::size_t i = first; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (IsOption(argument) && std::find(taken.begin(), taken.end(), argument) == taken.end()) return &argument;
+  }
+  return nullptr;
+}
+
+// A wrong call: what is wrong, then the usage; nothing is done.
+int WrongCall(std::string_view command, std::string_view what, std::ostream& err) {
+  err << command << ": " << what << "\n" << kUsage;
+  return kWrongCall;
+}
+
+// An option the command does not take: named as unknown, or as out of place
+// when it belongs to another command.
+int RefuseOption(std::string_view command, const std::string& option, std::ostream& err) {
+  const bool known = std::find(std::begin(kOptions), std::end(kOptions), option) != std::end(kOptions);
+  return WrongCall(
+      command, known ? "Option " + Shown(option) + " gehört nicht hierher" : "unbekannte Option " + Shown(option), err);
+}
+
 // `import [--replace] [--dry-run] FILE`, the options in any order before or
 // after the file; nothing for any other use.
 std::optional<ImportOptions> ImportOptionsOf(const std::vector<std::string>& arguments) {
@@ -93,7 +126,7 @@ std::optional<ImportOptions> ImportOptionsOf(const std::vector<std::string>& arg
       options.replace = true;
     } else if (argument == "--dry-run") {
       options.dryRun = true;
-    } else if (argument.rfind("--", 0) == 0 || haveFile || argument.empty()) {
+    } else if (haveFile || argument.empty()) {
       return std::nullopt;
     } else {
       options.file = argument;
@@ -136,6 +169,9 @@ std::optional<int> RunCommandLineOption(const std::vector<std::string>& argument
                                         const std::vector<fs::path>& shippedData, const char* version,
                                         std::ostream& out, std::ostream& err) {
   if (!arguments.empty() && arguments[0] == "import") {
+    if (const std::string* stray = StrayOption(arguments, 1, {"--replace", "--dry-run"})) {
+      return RefuseOption("kugelfix import", *stray, err);
+    }
     if (const std::optional<ImportOptions> options = ImportOptionsOf(arguments)) {
       if (options->dryRun) return ImportHistory(*options, out, err);
       // Held from reading the archives to the last write: a Kugelfix on the
@@ -147,33 +183,38 @@ std::optional<int> RunCommandLineOption(const std::vector<std::string>& argument
       }
       return ImportHistory(*options, out, err);
     }
-    err << "kugelfix import: falscher Aufruf\n" << kUsage;
-    return 1;
+    return WrongCall("kugelfix import", "falscher Aufruf", err);
   }
-  // Other arguments are the program's own (the access strings of the credits).
-  if (arguments.empty() || arguments[0].rfind("--", 0) != 0) return std::nullopt;
-  const std::string& option = arguments[0];
-  if (option == "--help" && arguments.size() == 1) {
+  // The program itself takes no option; its other arguments are its own (the
+  // access strings of the credits).
+  if (arguments.empty() || !IsOption(arguments[0])) {
+    if (const std::string* stray = StrayOption(arguments, 0, {})) return RefuseOption("kugelfix", *stray, err);
+    return std::nullopt;
+  }
+  const std::string option = arguments[0] == "-h" ? "--help" : arguments[0] == "-V" ? "--version" : arguments[0];
+  if (option != "--help" && option != "--version" && option != "--init") {
+    return RefuseOption("kugelfix", arguments[0], err);
+  }
+  const std::string command = "kugelfix " + option;
+  if (const std::string* stray = StrayOption(arguments, 1, {})) return RefuseOption(command, *stray, err);
+  if (arguments.size() > (option == "--init" ? 2 : 1)) return WrongCall(command, "falscher Aufruf", err);
+  if (option == "--help") {
     out << kUsage;
     return 0;
   }
-  if (option == "--version" && arguments.size() == 1) {
+  if (option == "--version") {
     out << "kugelfix " << version << "\n";
     return 0;
   }
-  if (option == "--init" && arguments.size() <= 2) {
-    for (const fs::path& folder : shippedData) {
-      std::error_code error;
-      if (fs::is_regular_file(folder / kArchives[0], error)) {
-        return InitDataFolder(arguments.size() == 2 ? fs::path(arguments[1]) : fs::path("."), folder, out, err);
-      }
+  for (const fs::path& folder : shippedData) {
+    std::error_code error;
+    if (fs::is_regular_file(folder / kArchives[0], error)) {
+      return InitDataFolder(arguments.size() == 2 ? fs::path(arguments[1]) : fs::path("."), folder, out, err);
     }
-    err << "kugelfix --init: Die mitgelieferten Daten fehlen (gesucht in";
-    for (const fs::path& folder : shippedData) err << " " << Shown(folder);
-    err << ").\n";
-    return 1;
   }
-  err << "kugelfix: falscher Aufruf\n" << kUsage;
+  err << "kugelfix --init: Die mitgelieferten Daten fehlen (gesucht in";
+  for (const fs::path& folder : shippedData) err << " " << Shown(folder);
+  err << ").\n";
   return 1;
 }
 

@@ -12,12 +12,18 @@
 
 struct RuntimeError;
 
+// The exit code of a wrong call: an unknown option or one out of place, a
+// missing or surplus argument. Nothing is done then.
+inline constexpr int kWrongCall = 2;
+
 // The exit code when the arguments (without the program name) ask for one of
-// the options or the import, after its answer on out or err; nothing when the
-// program is to run (the first argument is neither "import" nor starts with
-// "--"). shippedData are the folders where the shipped data may be, tried in
-// turn. A wrong use of an option gives 1, and so does an import that would
-// write while another Kugelfix holds the data folder (see DataFolderLock).
+// the options (--help or -h, --version or -V, --init) or the import, after
+// its answer on out or err; nothing when the program is to run (no argument
+// is an option, that is, begins with "-" and is more than "-"; the first is
+// not "import"). shippedData are the folders where the shipped data may be,
+// tried in turn. Every command refuses options it does not take, naming
+// them, and a wrong call gives kWrongCall. An import that would write while
+// another Kugelfix holds the data folder (see DataFolderLock) gives 1.
 std::optional<int> RunCommandLineOption(const std::vector<std::string>& arguments,
                                         const std::vector<std::filesystem::path>& shippedData, const char* version,
                                         std::ostream& out, std::ostream& err);

@@ -64,13 +64,13 @@ int Moved(const Program& program, int current, std::uint8_t scanCode) {
 
 // Asks for the range and prints it; true when the list screen is to be left
 // (Esc in the printer message or during printing).
-bool PrintDialogue(Program& program, bool& printed) {
+bool PrintDialogue(Program& program) {
   bool leave = false;
   if (const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kPrintRange)) {
     char key = 'd';
-    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key)) {
-      printed = true;
-      if (PrintDraws(program, range->first, range->last)) return true;
+    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key) &&
+        PrintDraws(program, range->first, range->last)) {
+      return true;
     }
     leave = key == kEscKey;
   }
@@ -91,7 +91,6 @@ void ListDraws(Program& program, std::string_view title) {
   CentreText(program.screen, 5, program.screen.colours.title, title);
   WriteAt(program.screen, 7, 7, program.screen.colours.text, kDrawListHeader);
 
-  bool printed = false;
   int current = 1;
   for (;;) {
     if (current > program.drawCount) current = program.drawCount;
@@ -100,10 +99,9 @@ void ListDraws(Program& program, std::string_view title) {
     const Key key = program.screen.console.ReadKey();
     if (key.code == kEscKey) break;
     if (key.code == 'd' || key.code == 'D') {
-      if (PrintDialogue(program, printed)) break;
+      if (PrintDialogue(program)) break;
     } else if (key.IsExtended()) {
       current = Moved(program, current, key.scanCode);
     }
   }
-  if (printed) program.printer->EndJob();
 }

@@ -15,10 +15,14 @@ constexpr char kPaperHeader[] = "     Ziehung Nr      Z1     Z2     Z3     Z4   
 
 bool PrintDraws(Program& program, int from, int to) {
   Printer& printer = *program.printer;
+  printer.StartJob((program.drawDay.IsSaturday() ? "Samstagsziehungen " : "Mittwochsziehungen ") +
+                   std::to_string(from) + "-" + std::to_string(to));
   printer.Write(std::string(kLineEnd) + kLineEnd + kPaperHeader + kLineEnd + kLineEnd);
-  for (int draw = from; draw <= to; ++draw) {
+  bool stopped = false;
+  for (int draw = from; draw <= to && !stopped; ++draw) {
     printer.Write(RightAligned(draw, 15) + DrawValuesText(program.archive, draw) + kLineEnd);
-    if (CheckEscape(program.screen)) return true;  // an extended key never counts as Esc
+    stopped = CheckEscape(program.screen);  // an extended key never counts as Esc
   }
-  return false;
+  printer.EndJob();
+  return stopped;
 }

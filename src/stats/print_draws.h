@@ -3,7 +3,9 @@
 
 struct Program;
 
-// Two empty lines, the paper header and one empty line, then one line per
+// One print job named after the day and the range ("Samstagsziehungen 7-9"):
+// two empty lines, the paper header and one empty line, then one line per
 // draw from..to, each ended by CR LF. A key pressed meanwhile is read after
-// the current line: Esc stops the printing (true), any other key is dropped.
+// the current line: Esc stops the printing (true), any other key is dropped;
+// what was printed until then is the job.
 bool PrintDraws(Program& program, int from, int to);

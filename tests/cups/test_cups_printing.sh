@@ -43,12 +43,14 @@ for folder in cgi-bin daemon driver filter monitor notifier; do
 done
 cat >"$ROOT/bin/backend/capture" <<'EOF'
 #!/bin/sh
-# Keeps each job's bytes as job-<id> in the folder of its URI capture:<folder>.
+# Keeps each job's bytes as job-<id> and its title as title-<id> in the
+# folder of its URI capture:<folder>.
 if [ $# -eq 0 ]; then
   echo 'direct capture "Unknown" "Capture"'
   exit 0
 fi
 folder=${DEVICE_URI#capture:}
+printf '%s' "$3" >"$folder/title-$1"
 if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$folder/job-$1.part" && mv "$folder/job-$1.part" "$folder/job-$1"
 EOF
 # A scheduler run by root starts a backend of mode 0700 as root.
@@ -130,12 +132,15 @@ expect_ready() {  # expected answer, printer setting (unset when missing)
   [ ! -s "$ROOT/ready.err" ] || fail "${2-unset}: standard error: $(cat "$ROOT/ready.err")"
 }
 job_count() { find "$ROOT/jobs" -name 'job-*' ! -name '*.part' | wc -l; }
+newest_job() { find "$ROOT/jobs" -name 'job-*' ! -name '*.part' | sort -V | tail -n 1; }
+# The title the newest captured job came with.
+newest_title() { local job; job=$(newest_job); cat "$ROOT/jobs/title-${job##*/job-}"; }
 # Waits until the count of captured jobs is $1; the newest one's bytes go to stdout.
 wait_for_jobs() {
   for _ in $(seq 150); do
     if [ "$(job_count)" -ge "$1" ]; then
       [ "$(job_count)" -eq "$1" ] || fail "$(job_count) jobs instead of $1"
-      cat "$(find "$ROOT/jobs" -name 'job-*' ! -name '*.part' | sort -V | tail -n 1)"
+      cat "$(newest_job)"
       return
     fi
     sleep 0.1
@@ -157,14 +162,17 @@ cupsaccept -h "$SERVER" "$QUEUE"
 expect_ready "ready" "cups:$QUEUE"
 [ "$(job_count)" -eq 0 ] || fail "asking for readiness made a job"
 
-# The lines of one run are one job, in UTF-8, lines ended by CR LF.
-KUGELFIX_PRINTER="cups:$QUEUE" probe print " 1) 3  7 14 21 33 45" $'Gr\x81\xE1e \xC4\xC4 \x84' "" "     Ziehung Nr"
+# The lines of one run are one job, in UTF-8, lines ended by CR LF, under
+# the run's name in UTF-8.
+KUGELFIX_PRINTER="cups:$QUEUE" probe print $'Vew - 609: Zuf\x84llige Zahlen ermitteln' \
+  " 1) 3  7 14 21 33 45" $'Gr\x81\xE1e \xC4\xC4 \x84' "" "     Ziehung Nr"
 printf ' 1) 3  7 14 21 33 45\r\nGr\xc3\xbc\xc3\x9fe \xe2\x94\x80\xe2\x94\x80 \xc3\xa4\r\n\r\n     Ziehung Nr\r\n' >"$ROOT/expected"
 wait_for_jobs 1 >"$ROOT/got"
 cmp "$ROOT/expected" "$ROOT/got" || fail "job bytes differ: $(od -c "$ROOT/got" | head -n 5)"
+[ "$(newest_title)" = $'Vew - 609: Zuf\xc3\xa4llige Zahlen ermitteln' ] || fail "job title \"$(newest_title)\""
 
 # A run without text sends no job.
-KUGELFIX_PRINTER="cups:$QUEUE" probe print
+KUGELFIX_PRINTER="cups:$QUEUE" probe print "Samstagsziehungen 1-1"
 sleep 0.5
 [ "$(job_count)" -eq 1 ] || fail "an empty run made a job"
 
@@ -172,13 +180,14 @@ sleep 0.5
 lpadmin -h "$SERVER" -d "$QUEUE"
 expect_ready "ready"
 expect_ready "ready" "cups"
-env -u KUGELFIX_PRINTER "$PROBE" print "default queue"
+env -u KUGELFIX_PRINTER "$PROBE" print "Samstagsziehungen 7-9" "default queue"
 [ "$(wait_for_jobs 2)" = $'default queue\r' ] || fail "the default queue's job"
+[ "$(newest_title)" = "Samstagsziehungen 7-9" ] || fail "job title \"$(newest_title)\""
 
 # A job the queue no longer takes is a run-time error 101.
 cupsreject -h "$SERVER" "$QUEUE"
 set +e
-KUGELFIX_PRINTER="cups:$QUEUE" probe print "refused" 2>"$ROOT/stderr"
+KUGELFIX_PRINTER="cups:$QUEUE" probe print "Abgewiesen" "refused" 2>"$ROOT/stderr"
 code=$?
 set -e
 [ "$code" -eq 101 ] || fail "a refused job gave exit code $code"
@@ -198,7 +207,7 @@ expect_ready "not ready" "cups:$QUEUE"
 expect_ready "not ready"
 [ $(($(date +%s) - start)) -le 5 ] || fail "the missing scheduler took too long"
 set +e
-KUGELFIX_PRINTER="cups:$QUEUE" probe print "nobody there" 2>/dev/null
+KUGELFIX_PRINTER="cups:$QUEUE" probe print "Niemand" "nobody there" 2>/dev/null
 code=$?
 set -e
 [ "$code" -eq 101 ] || fail "printing without a scheduler gave exit code $code"

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The program as a user gets it: configured alone without any test package,
-# installed into a temporary DESTDIR, and the installed binary run there.
-# Usage: test_install.sh <source folder> <build folder>
+# built and installed by `make install` into a temporary DESTDIR, and the
+# installed binary run there.
+# Usage: test_install.sh <source folder>
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 <source folder> <build folder>" >&2
+if [ $# -ne 1 ]; then
+  echo "usage: $0 <source folder>" >&2
   exit 2
 fi
 SOURCE=$(realpath "$1")
-BUILD=$(realpath "$2")
 ROOT=$(mktemp -d "${TMPDIR:-/tmp}/kugelfix-install.XXXXXX")
 trap 'rm -rf "$ROOT"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,11 +22,18 @@ targets=$(cmake --build "$ROOT/alone" --target help)
 grep -qx '\.\.\. kugelfix' <<<"$targets" || fail "no target kugelfix: $targets"
 ! grep -q 'kugelfix_tests\|_bench' <<<"$targets" || fail "the program alone has test targets: $targets"
 
-# Installed under /usr/local in DESTDIR.
+# Installed by `make install` under /usr/local in DESTDIR, from the build
+# folder of the program alone.
 DEST="$ROOT/dest"
-DESTDIR="$DEST" cmake --install "$BUILD" --prefix /usr/local >/dev/null
+make -C "$SOURCE" install BUILD="$ROOT/alone" DESTDIR="$DEST" PREFIX=/usr/local >"$ROOT/install.log" 2>&1 ||
+  fail "make install: $(tail -n 20 "$ROOT/install.log")"
 PREFIX="$DEST/usr/local"
 [ -x "$PREFIX/bin/kugelfix" ] || fail "no bin/kugelfix"
+# Stripped: no symbol table, no debugging information.
+sections=$(readelf -S -W "$PREFIX/bin/kugelfix")
+! grep -qE '\.(symtab|debug_[a-z]+) ' <<<"$sections" || fail "the installed binary is not stripped"
+size=$(stat -c %s "$PREFIX/bin/kugelfix")
+[ "$size" -lt 2000000 ] || fail "the installed binary has $size bytes"
 diff -r "$SOURCE/data" "$PREFIX/share/kugelfix" || fail "share/kugelfix differs from the shipped data"
 [ -f "$PREFIX/share/man/man1/kugelfix.1" ] || fail "no manual page man1/kugelfix.1"
 if command -v groff >/dev/null; then
@@ -50,6 +57,23 @@ echo "installed" >>"$PREFIX/share/kugelfix/hilfe.hlp"
 (cd "$ROOT" && "$KUGELFIX" --init neu >"$ROOT/init.out") || fail "--init failed"
 diff -r "$PREFIX/share/kugelfix" "$ROOT/neu" || fail "the new data folder differs from share/kugelfix"
 grep -q "Datenordner neu angelegt" "$ROOT/init.out" || fail "--init says \"$(cat "$ROOT/init.out")\""
+
+# Without its share/kugelfix the installed binary finds no data: it never
+# takes them from the source or build tree it was made from.
+mv "$PREFIX/share/kugelfix" "$PREFIX/share/kugelfix.away"
+set +e
+(cd "$ROOT" && "$KUGELFIX" --init ohne >"$ROOT/init.out" 2>"$ROOT/init.err")
+code=$?
+set -e
+mv "$PREFIX/share/kugelfix.away" "$PREFIX/share/kugelfix"
+[ "$code" -eq 1 ] || fail "--init without the installed data gave exit code $code ($(cat "$ROOT/init.out"))"
+[ ! -e "$ROOT/ohne" ] || fail "--init without the installed data made a folder"
+grep -qF "Die mitgelieferten Daten fehlen (gesucht in $PREFIX/share/kugelfix)." "$ROOT/init.err" ||
+  fail "message: $(cat "$ROOT/init.err")"
+
+# The binary of the build tree takes the data of the source tree.
+(cd "$ROOT" && "$ROOT/alone/kugelfix" --init gebaut >/dev/null) || fail "--init of the build tree's binary failed"
+diff -r "$SOURCE/data" "$ROOT/gebaut" || fail "the build tree's binary did not copy the source tree's data"
 
 # A second --init into it leaves the archive alone.
 echo "own draws" >"$ROOT/neu/szahlen.dat"

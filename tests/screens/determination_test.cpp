@@ -236,9 +236,23 @@ TEST_F(Determination, PrintWithReadyPrinter) {
   EXPECT_FALSE(RunScreen(std::string("DD") + kEsc, kLeaving));
   EXPECT_EQ(printer.jobs, (std::vector<std::string>{" 1) 3  7 14 21 33 45\r\n 2) 3  7 14 21 33 45\r\n"}));
   EXPECT_EQ(printer.text, "");  // the job ends when the screen is left
+  EXPECT_EQ(printer.titles, std::vector<std::string>{"Normal Lotto: Test"});
 
   EXPECT_TRUE(RunScreen("D", kLeaving));
   EXPECT_EQ(StatusRow(), Status(0, 1, 1));
+}
+
+// A visit's job is named after the system and the method, as the screen's
+// rows 6 and 5 show them; the next visit is a job of its own.
+TEST_F(Determination, PrintJobIsNamedAfterSystemAndMethod) {
+  program.systemName = "Vew - 609";
+  EXPECT_TRUE(Run(std::string("1D D") + kEsc + "5" + std::string(9, '\r') + "D" + kEsc,
+                  [&] { MethodMenu(program, " Kind ", 9); }));
+  ASSERT_EQ(printer.jobs.size(), 2u);
+  EXPECT_EQ(printer.jobs[0].substr(0, 3), " 1)");
+  EXPECT_NE(printer.jobs[0].find("\r\n 2)"), std::string::npos) << "both lines of the visit in its job";
+  EXPECT_EQ(printer.titles, (std::vector<std::string>{Cp437(Utf8Text("Vew - 609: Zufällige Zahlen ermitteln")),
+                                                      "Vew - 609: Eigene Zahlen eingeben"}));
 }
 
 TEST_F(Determination, PrinterNotReadyThenEsc) {

@@ -183,11 +183,28 @@ TEST_F(DrawList, PrintsTheChosenRangeAndShowsTheListAgain) {
     printer = FakePrinter{};
     UseDraws(c.drawCount);
     ASSERT_FALSE(Returned(c.keys));
-    EXPECT_EQ(printer.text, c.from == 0 ? "" : Paper(c.from, c.to));
+    EXPECT_EQ(printer.jobs, c.from == 0 ? std::vector<std::string>{} : std::vector<std::string>{Paper(c.from, c.to)});
     EXPECT_EQ(printer.readyCalls, c.from == 0 ? 0 : 1);
     EXPECT_EQ(TextAt(6, 20, 69), std::string(69, ' ')) << "row 20 cleared";
     ExpectList(c.current);
     ExpectListInfoLines();
+  }
+}
+
+// Each printed range is a job of its own, named after the day and the range,
+// so that a printer writing files keeps one file per range.
+TEST_F(DrawList, EachRangeIsAJobNamedAfterDayAndRange) {
+  for (const Day day : {Day::kSaturday, Day::kWednesday}) {
+    const std::string name = day == Day::kSaturday ? "Samstagsziehungen " : "Mittwochsziehungen ";
+    SCOPED_TRACE(name);
+    printer = FakePrinter{};
+    UseDrawDay(day);
+    UseDraws(50);
+    // Printing reads a key after each line: the three blanks are dropped there.
+    ASSERT_FALSE(Returned("D7\r9\r   D12\r12\r"));
+    EXPECT_EQ(printer.jobs, (std::vector<std::string>{Paper(7, 9), Paper(12, 12)}));
+    EXPECT_EQ(printer.titles, (std::vector<std::string>{name + "7-9", name + "12-12"}));
+    EXPECT_EQ(printer.text, "");
   }
 }
 

@@ -16,10 +16,12 @@ class FakePrinter : public Printer {
   std::deque<bool> readyAnswers;
   bool ready = true;
   int readyCalls = 0;
-  // The text written since the last EndJob, and the texts of the ended runs
-  // (an EndJob without text adds none).
+  // The run's name and the text written since its StartJob, and the texts
+  // and names of the ended runs (an EndJob without text adds none).
+  std::string title;
   std::string text;
   std::vector<std::string> jobs;
+  std::vector<std::string> titles;
 
   bool Ready() override {
     ++readyCalls;
@@ -28,9 +30,14 @@ class FakePrinter : public Printer {
     readyAnswers.pop_front();
     return answer;
   }
+  void StartJob(std::string_view name) override { title = name; }
   void Write(std::string_view bytes) override { text += bytes; }
   void EndJob() override {
-    if (!text.empty()) jobs.push_back(text);
+    if (!text.empty()) {
+      jobs.push_back(text);
+      titles.push_back(title);
+    }
+    title.clear();
     text.clear();
   }
 };

@@ -48,41 +48,65 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
     std::vector<std::string> arguments;
     std::optional<int> exitCode;
     std::string outStart;  // what standard output begins with
-    bool errEmpty;
+    std::string errStart;  // what standard error begins with; "" when it stays empty
   };
   const Case cases[] = {
-      {{}, std::nullopt, "", true},
-      {{"Glück·Fee", "eeF·kcülG"}, std::nullopt, "", true},  // the program's own arguments
-      {{"-x"}, std::nullopt, "", true},
-      {{"--help"}, 0, "Aufruf: kugelfix ", true},
-      {{"--version"}, 0, "kugelfix 9.8\n", true},
-      {{"--version", "x"}, 1, "", false},
-      {{"--help", "--version"}, 1, "", false},
-      {{"--init", "a", "b"}, 1, "", false},
-      {{"--unbekannt"}, 1, "", false},
-      {{"import"}, 1, "", false},
-      {{"import", "a.json", "b.json"}, 1, "", false},
-      {{"import", "--ersetzen", "a.json"}, 1, "", false},
+      {{}, std::nullopt, "", ""},
+      {{"Glück·Fee", "eeF·kcülG"}, std::nullopt, "", ""},  // the program's own arguments
+      {{"-"}, std::nullopt, "", ""},
+      {{"--help"}, 0, "Aufruf: kugelfix ", ""},
+      {{"-h"}, 0, "Aufruf: kugelfix ", ""},
+      {{"--version"}, 0, "kugelfix 9.8\n", ""},
+      {{"-V"}, 0, "kugelfix 9.8\n", ""},
+      {{"-x"}, 2, "", "kugelfix: unbekannte Option -x\nAufruf: kugelfix "},
+      {{"--unbekannt"}, 2, "", "kugelfix: unbekannte Option --unbekannt\n"},
+      {{"-v"}, 2, "", "kugelfix: unbekannte Option -v\n"},
+      {{"Glück·Fee", "--bogus"}, 2, "", "kugelfix: unbekannte Option --bogus\n"},
+      {{"Glück·Fee", "--help"}, 2, "", "kugelfix: Option --help gehört nicht hierher\n"},
+      {{"--version", "x"}, 2, "", "kugelfix --version: falscher Aufruf\n"},
+      {{"-V", "-x"}, 2, "", "kugelfix --version: unbekannte Option -x\n"},
+      {{"--help", "--version"}, 2, "", "kugelfix --help: Option --version gehört nicht hierher\n"},
+      {{"-h", "--bogus"}, 2, "", "kugelfix --help: unbekannte Option --bogus\n"},
+      {{"--init", "a", "b"}, 2, "", "kugelfix --init: falscher Aufruf\n"},
+      {{"--init", "--bogus"}, 2, "", "kugelfix --init: unbekannte Option --bogus\n"},
+      {{"--init", "neu", "-f"}, 2, "", "kugelfix --init: unbekannte Option -f\n"},
+      {{"--init", "--replace"}, 2, "", "kugelfix --init: Option --replace gehört nicht hierher\n"},
+      {{"import"}, 2, "", "kugelfix import: falscher Aufruf\n"},
+      {{"import", "a.json", "b.json"}, 2, "", "kugelfix import: falscher Aufruf\n"},
+      {{"import", "--ersetzen", "a.json"}, 2, "", "kugelfix import: unbekannte Option --ersetzen\n"},
+      {{"import", "a.json", "-n"}, 2, "", "kugelfix import: unbekannte Option -n\n"},
+      {{"import", "--init", "a.json"}, 2, "", "kugelfix import: Option --init gehört nicht hierher\n"},
+      {{"--bogus", "\x1b[2J"}, 2, "", "kugelfix: unbekannte Option --bogus\n"},
+      // No byte of an option reaches the terminal as a control sequence.
+      {{"-\x1b[2J"}, 2, "", "kugelfix: unbekannte Option -\u2190[2J\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
+    // A wrong call creates nothing: no folder "--bogus", no archive.
+    TempWorkingDirectory directory;
     const Answer answer = Call(c.arguments);
     EXPECT_EQ(answer.exitCode, c.exitCode);
     EXPECT_EQ(answer.out.substr(0, c.outStart.size()), c.outStart);
     if (c.outStart.empty()) {
       EXPECT_EQ(answer.out, "");
     }
-    EXPECT_EQ(answer.err.empty(), c.errEmpty) << answer.err;
+    EXPECT_EQ(answer.err.substr(0, c.errStart.size()), c.errStart);
+    if (c.errStart.empty()) {
+      EXPECT_EQ(answer.err, "");
+    } else {
+      EXPECT_NE(answer.err.find("\nAufruf: kugelfix "), std::string::npos) << "a wrong call shows the usage";
+    }
+    EXPECT_TRUE(fs::is_empty(directory.Path()));
   }
   EXPECT_NE(Call({"--help"}).out.find("--init [ORDNER]"), std::string::npos);
   EXPECT_NE(Call({"--help"}).out.find("kugelfix import [--replace] [--dry-run] DATEI"), std::string::npos);
-  EXPECT_NE(Call({"--bad"}).err.find("Aufruf: kugelfix"), std::string::npos) << "a wrong call shows the usage";
 }
 
 TEST(CommandLineOption, ImportTakesItsOptionsBeforeOrAfterTheFile) {
   TempWorkingDirectory directory;
-  for (const auto& arguments : {std::vector<std::string>{"import", "--dry-run", KUGELFIX_SAMPLE_HISTORY},
-                                std::vector<std::string>{"import", KUGELFIX_SAMPLE_HISTORY, "--replace", "--dry-run"}}) {
+  for (const auto& arguments :
+       {std::vector<std::string>{"import", "--dry-run", KUGELFIX_SAMPLE_HISTORY},
+        std::vector<std::string>{"import", KUGELFIX_SAMPLE_HISTORY, "--replace", "--dry-run"}}) {
     const Answer answer = Call(arguments);
     EXPECT_EQ(answer.exitCode, 0) << answer.err;
     EXPECT_NE(answer.out.find("Probelauf (--dry-run): nichts geschrieben."), std::string::npos) << answer.out;
