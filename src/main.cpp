@@ -40,7 +40,7 @@ std::vector<std::filesystem::path> ShippedDataFolders() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  OpenClosedStandardInput();
+  OpenClosedStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // Texts outside the screen are in the terminal's codeset, as the screen is.
   const TerminalScreen localeText(LocaleCodeset());

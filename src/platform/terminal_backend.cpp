@@ -33,10 +33,13 @@ bool DrawsOnLastRow(const ScreenBuffer& screen) {
 
 }  // namespace
 
-void OpenClosedStandardInput() {
-  if (fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF) return;
-  // Opened on the lowest free descriptor, 0, where it stays.
-  (void)open("/dev/null", O_RDONLY | O_NOCTTY);
+void OpenClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // Opened on the lowest free descriptor, this one, where it stays. Read
+    // only: input at its end, and output that fails as a closed one does.
+    (void)open("/dev/null", O_RDONLY | O_NOCTTY);
+  }
 }
 
 TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, LocaleCodeset()) {}

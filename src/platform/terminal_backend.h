@@ -74,8 +74,9 @@ class TerminalBackend final : public Backend {
   std::string out_;
 };
 
-// A closed standard input (kugelfix <&-) is opened on /dev/null, which the
-// keyboard reads as ended, as when started with </dev/null. Called first in
-// main: before it no descriptor the program opens can land on 0 and be read
-// as the keyboard.
-void OpenClosedStandardInput();
+// A closed standard input, output or error (kugelfix <&-, >&-, 2>&-) is
+// opened on /dev/null for reading: the keyboard reads it as ended, as when
+// started with </dev/null, and a write to it fails as to a closed one.
+// Called first in main, so that no file the program opens can land on 0, 1
+// or 2 and be read as the keyboard or written with a command's answer.
+void OpenClosedStandardStreams();

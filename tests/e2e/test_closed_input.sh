@@ -12,4 +12,15 @@ for input in "<&-" "</dev/null"; do
     fail "$input: standard error: $(cat "$ROOT/err")"
   tmx kill-session -t "$PANE"
 done
+
+# A closed standard error stays a descriptor of its own while the program
+# runs: neither the folder lock nor an archive opened later lands on 2, where
+# a run-time error's message would be written into it.
+start "$(printf '%q' "$KUGELFIX") 2>&-"
+wait_for "Taste  =  Weiter"
+program=$(ps -o pid= --ppid "$(pane '#{pane_pid}')" | tr -d ' ')
+[ -n "$program" ] || program=$(pane '#{pane_pid}')
+[ "$(readlink "/proc/$program/fd/2")" = /dev/null ] ||
+  fail "standard error of the running program is $(readlink "/proc/$program/fd/2")"
+tmx kill-session -t "$PANE"
 echo "PASS"
