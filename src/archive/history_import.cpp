@@ -67,8 +67,9 @@ std::string ReadInput(const std::string& file) {
                              : error == EACCES ? "Zugriff verweigert."
                              : error == EISDIR ? "Das ist ein Ordner, keine Datei."
                              : error == ENODEV ? "Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät."
-                             : error == EFBIG  ? "Die Datei ist größer als 64 MiB; so groß ist keine Ziehungsdatei."
-                                               : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error);
+                             : error == EFBIG  ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
+                                                    " MiB; so groß ist keine Ziehungsdatei."
+                                              : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error);
   throw ImportFault{file + ": " + reason};
 }
 
