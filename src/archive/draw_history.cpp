@@ -70,6 +70,12 @@ DrawValues CheckedDraw(const std::string& place, SixNumbers numbers, int zz) {
 }
 
 DrawHistory ReadDrawHistory(std::string_view fileName, std::string_view content) {
+  // A history is text: a NUL byte is none, and the JSON parser would end at
+  // it and take no notice of what follows.
+  if (const std::size_t nul = content.find('\0'); nul != std::string_view::npos) {
+    RefuseHistory(std::string(fileName),
+                  "Die Datei enthält bei Byte " + std::to_string(nul + 1) + " ein Nullbyte; sie ist keine Textdatei.");
+  }
   if (LooksLikeJson(content)) return InDateOrder(fileName, "JSON", ReadJsonHistory(fileName, content));
   return InDateOrder(fileName, "CSV", ReadCsvHistory(fileName, content));
 }

@@ -33,7 +33,8 @@ struct DrawHistory {
 };
 
 // The draws of the file's content in the file's order; the numbers, the
-// dates and their order are checked. Throws HistoryError.
+// dates and their order are checked, and content with a NUL byte is refused.
+// Throws HistoryError.
 DrawHistory ReadDrawHistory(std::string_view fileName, std::string_view content);
 
 // The two forms; fileName only names the file in messages.

@@ -1,10 +1,8 @@
 #include "archive/history_import.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -58,24 +56,21 @@ SortedHistory SortByArchive(const std::vector<HistoryDraw>& draws) {
   return sorted;
 }
 
-ImportFault Unreadable(const std::string& file) {
-  const int error = errno;
-  const std::string reason = error == ENOENT   ? "Die Datei gibt es nicht."
-                             : error == EACCES ? "Zugriff verweigert."
-                                               : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error);
-  return ImportFault{file + ": " + reason};
-}
+// The real histories are under 2.1 MB: a file far larger is none.
+constexpr std::uint64_t kMaxInputBytes = 64 << 20;
 
 std::string ReadInput(const std::string& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw ImportFault{file + ": Das ist ein Ordner, keine Datei."};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Unreadable(file);
-  try {
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  } catch (const std::exception&) {
-    throw Unreadable(file);
-  }
+  std::string bytes;
+  const int error = ReadHostFile(file, kMaxInputBytes, bytes);
+  if (error == 0) return bytes;
+  const std::string reason = error == ENOENT   ? "Die Datei gibt es nicht."
+                             : error == EACCES ? "Zugriff verweigert."
+                             : error == EISDIR ? "Das ist ein Ordner, keine Datei."
+                             : error == ENODEV ? "Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät."
+                             : error == EFBIG  ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
+                                                    " MiB; so groß ist keine Ziehungsdatei."
+                                              : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error);
+  throw ImportFault{file + ": " + reason};
 }
 
 // One archive file and what the import does to it.
@@ -142,39 +137,96 @@ std::string Range(const std::vector<const HistoryDraw*>& draws, std::size_t firs
   return DateText(draws[first]->date) + " bis " + DateText(draws.back()->date);
 }
 
-void Summarise(const ArchivePlan& plan, std::ostream& out) {
+// The summary says what was done, or in a dry run what would be done: then
+// "würde" or "würden" stands before the verb of `count` draws.
+std::string Would(bool dryRun, long long count) { return !dryRun ? "" : count == 1 ? " würde" : " würden"; }
+
+void Summarise(const ArchivePlan& plan, bool dryRun, std::ostream& out) {
   const ArchiveMerge& merge = plan.merge;
   const std::string name = plan.file;
   if (plan.history.empty()) {
-    out << name
-        << (plan.missing ? ": nichts zu übernehmen; die Datei fehlte und wird leer angelegt, denn Kugelfix braucht "
-                           "beide Archive.\n"
-                         : ": nichts zu übernehmen, das Archiv bleibt, wie es ist.\n");
+    if (!plan.missing) {
+      out << name << ": nichts zu übernehmen, das Archiv bleibt, wie es ist.\n";
+    } else {
+      out << name
+          << (dryRun ? ": nichts zu übernehmen; die Datei fehlt und würde leer angelegt"
+                     : ": nichts zu übernehmen; die Datei fehlte und wird leer angelegt")
+          << ", denn Kugelfix braucht beide Archive.\n";
+    }
     return;
   }
   const std::size_t first = plan.history.size() - static_cast<std::size_t>(merge.appended);
   if (merge.replaced) {
-    out << name << ": neu geschrieben mit " << Draws(merge.appended) << " vom " << Range(plan.history, first)
-        << "; die alte Datei ist jetzt " << plan.backup << ".\n";
+    out << name << (dryRun ? ": würde neu geschrieben mit " : ": neu geschrieben mit ") << Draws(merge.appended)
+        << " vom " << Range(plan.history, first)
+        << (dryRun ? "; die alte Datei würde als " + std::string(plan.backup) + " behalten.\n"
+                   : "; die alte Datei ist jetzt " + std::string(plan.backup) + ".\n");
   } else if (merge.appended == 0) {
-    out << name << ": 0 Ziehungen angehängt, das Archiv ist auf dem Stand der Datei (" << Draws(merge.draws.size())
-        << ").\n";
+    out << name << ": 0 Ziehungen" << Would(dryRun, 0) << " angehängt, das Archiv ist auf dem Stand der Datei ("
+        << Draws(merge.draws.size()) << ").\n";
   } else {
-    out << name << ": " << Draws(merge.appended) << " angehängt vom " << Range(plan.history, first) << "; jetzt "
-        << Draws(merge.draws.size()) << ".\n";
+    out << name << ": " << Draws(merge.appended) << Would(dryRun, merge.appended) << " angehängt vom "
+        << Range(plan.history, first) << (dryRun ? "; dann " : "; jetzt ") << Draws(merge.draws.size()) << ".\n";
   }
   if (merge.leftOut > 0) {
     out << name << (merge.leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(merge.leftOut))
-        << " weggelassen (höchstens " << kMaxDraws << " je Ziehungstag).\n";
+        << Would(dryRun, merge.leftOut) << " weggelassen (höchstens " << kMaxDraws << " je Ziehungstag).\n";
   }
 }
 
-void Write(const ArchivePlan& plan) {
-  if (!Changes(plan)) return;
-  if (plan.merge.replaced) ReplaceFile(plan.backup, plan.oldBytes);
+// One file the import writes: an archive or the backup of one.
+struct FileWrite {
+  const char* archive;  // named in a fault
+  const char* file;
   std::string bytes;
-  for (const DrawValues& draw : plan.merge.draws) bytes += ArchiveLine(draw);
-  ReplaceFile(plan.file, bytes);
+  AtLink atLink;  // a backup is a file of its own: a link at its name is replaced, never written through
+};
+
+// The files to write, in an order that leaves a folder the program starts in
+// wherever a cut falls, for it needs both archives: a missing mzahlen.dat
+// first, else szahlen.dat first (where both are missing, the folder without
+// szahlen.dat is one still to be set up, as before). A backup comes just
+// before its archive.
+std::vector<FileWrite> FileWrites(const ArchivePlan (&plans)[2]) {
+  std::vector<FileWrite> writes;
+  const bool wednesdayFirst = plans[1].missing;
+  for (const ArchivePlan* plan : {&plans[wednesdayFirst ? 1 : 0], &plans[wednesdayFirst ? 0 : 1]}) {
+    if (!Changes(*plan)) continue;
+    if (plan->merge.replaced) writes.push_back({plan->file, plan->backup, plan->oldBytes, AtLink::kReplace});
+    std::string bytes;
+    for (const DrawValues& draw : plan->merge.draws) bytes += ArchiveLine(draw);
+    writes.push_back({plan->file, plan->file, bytes, AtLink::kFollow});
+  }
+  return writes;
+}
+
+// Writes the files in their order. Whatever would refuse one is asked of all
+// before the first is written, so that a refusal leaves every file, the old
+// backups too, as it was; a failure after that names what is written.
+void WriteFiles(const std::vector<FileWrite>& writes) {
+  std::uint64_t total = 0;
+  for (const FileWrite& write : writes) total += write.bytes.size();
+  std::string written;
+  const auto fault = [&](const FileWrite& write, const RuntimeError& error) {
+    return ImportFault{std::string(write.archive) + " konnte nicht geschrieben werden (Runtime error " +
+                       std::to_string(error.code) + " at " + error.place + "); die Datei ist, wie sie war." +
+                       (written.empty() ? "" : " Schon geschrieben: " + written + ".")};
+  };
+  for (const FileWrite& write : writes) {
+    try {
+      CheckReplace(write.file, total, write.atLink);
+    } catch (const RuntimeError& error) {
+      throw fault(write, error);
+    }
+  }
+  for (const FileWrite& write : writes) {
+    try {
+      ReplaceFile(write.file, write.bytes, write.atLink);
+    } catch (const RuntimeError& error) {
+      throw fault(write, error);
+    }
+    written += (written.empty() ? "" : ", ") + std::string(write.file);
+  }
 }
 
 int Run(const ImportOptions& options, std::ostream& out) {
@@ -199,7 +251,7 @@ int Run(const ImportOptions& options, std::ostream& out) {
   summary << TerminalLine(options.file) << ": "
           << Draws(static_cast<long long>(history.draws.size()) + history.repeated) << " gelesen (" << history.form
           << "), " << DateText(history.draws.front().date) << " bis " << DateText(history.draws.back().date) << ".\n";
-  for (const ArchivePlan& plan : plans) Summarise(plan, summary);
+  for (const ArchivePlan& plan : plans) Summarise(plan, options.dryRun, summary);
   if (sorted.singleWednesday > 0) {
     summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
             << ", eine je Mittwoch ohne Zusatzzahl; mzahlen.dat führt je Mittwoch die Ziehungen "
@@ -223,17 +275,7 @@ int Run(const ImportOptions& options, std::ostream& out) {
     out << summary.str() << "Probelauf (--dry-run): nichts geschrieben.\n";
     return 0;
   }
-  std::string written;  // the archives already replaced, for a failure after them
-  for (const ArchivePlan& plan : plans) {
-    try {
-      Write(plan);
-    } catch (const RuntimeError& error) {
-      throw ImportFault{std::string(plan.file) + " konnte nicht geschrieben werden (Runtime error " +
-                        std::to_string(error.code) + " at " + error.place + "); die Datei ist, wie sie war." +
-                        (written.empty() ? "" : " Schon geschrieben: " + written + ".")};
-    }
-    if (Changes(plan)) written += (written.empty() ? "" : ", ") + std::string(plan.file);
-  }
+  WriteFiles(FileWrites(plans));
   out << summary.str();
   return 0;
 }

@@ -11,8 +11,11 @@ struct ImportOptions {
   bool dryRun = false;   // say what would be done, write nothing
 };
 
-// Reads the history, works out both archives and writes them (each replaced
-// whole or not at all). The summary goes to out; a fault of the input, a
-// refused archive or a failed write to err, and then nothing more is written.
+// Reads the history (a regular file of at most 64 MiB), works out both
+// archives and writes them: each replaced whole or not at all, every write
+// checked before the first, a missing archive first, so that a cut between
+// two leaves a folder the program starts in. The summary goes to out (in a
+// dry run: what would be done); a fault of the input, a refused archive or a
+// failed write to err, and then nothing more is written.
 // Returns the exit code: 0, or 1 after a fault.
 int ImportHistory(const ImportOptions& options, std::ostream& out, std::ostream& err);

@@ -8,6 +8,36 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Where the parser stopped at a fault, as the byte it had read up to. A
+// parse error says so itself; a number beyond the range of a double (1e400)
+// is refused with no place, so the content is gone through once more, as
+// events only, to find it.
+struct FaultPlace : nlohmann::json_sax<Json> {
+  std::size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
+std::size_t FaultByte(std::string_view content) {
+  FaultPlace place;
+  Json::sax_parse(content, &place);
+  return place.byte;
+}
+
 // The member's value in short, for a message.
 std::string Shown(const Json& value) { return ShownValue(value.dump()); }
 
@@ -46,9 +76,9 @@ std::vector<HistoryDraw> ReadJsonHistory(std::string_view fileName, std::string_
   Json json;
   try {
     json = Json::parse(content);
-  } catch (const Json::parse_error& error) {
-    throw HistoryError{name + ": Die Datei ist kein gültiges JSON (Fehler bei Byte " + std::to_string(error.byte) +
-                       ")."};
+  } catch (const Json::exception&) {
+    throw HistoryError{name + ": Die Datei ist kein gültiges JSON (Fehler bei Byte " +
+                       std::to_string(FaultByte(content)) + ")."};
   }
   const auto data = json.is_object() ? json.find("data") : json.end();
   if (data == json.end() || !data->is_array()) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,26 +62,35 @@ int DosErrorOf(int error, std::string_view dosName, FileAccess access = FileAcce
   throw RuntimeError{DosErrorOf(errno, name, FileAccess::kRead), std::string(what) + " " + std::string(name)};
 }
 
-// Opens the file for reading without waiting on a pipe, and takes it only when
-// it is a regular file: a pipe, a device or a folder is refused.
-int OpenForReading(std::string_view dosName) {
-  const std::string path = ResolvePath(dosName);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) FailReading("reset", dosName);
-  struct stat st {};
+// Opens path for reading without waiting on a pipe, and takes it only when it
+// is a regular file, whose status st then holds; else -1 with errno set,
+// EISDIR for a folder and ENODEV for anything else (a pipe, a device).
+int OpenRegularFile(const std::string& path, struct stat& st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int error = 0;
   if (::fstat(fd, &st) != 0) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    FailReading("reset", dosName);
+    error = errno;
+  } else if (S_ISREG(st.st_mode)) {
+    return fd;
+  } else {
+    error = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
   }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw RuntimeError{kAccessDenied, "reset " + std::string(dosName),
-                       "Datei " + std::string(dosName) +
-                           ": Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät."};
-  }
-  return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+// Opens the file for reading as OpenRegularFile does: a pipe, a device or a
+// folder is refused.
+int OpenForReading(std::string_view dosName) {
+  struct stat st {};
+  const int fd = OpenRegularFile(ResolvePath(dosName), st);
+  if (fd >= 0) return fd;
+  if (errno != EISDIR && errno != ENODEV) FailReading("reset", dosName);
+  throw RuntimeError{kAccessDenied, "reset " + std::string(dosName),
+                     "Datei " + std::string(dosName) +
+                         ": Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät."};
 }
 
 // Reads up to size bytes; 0 at the end of the file.
@@ -161,6 +171,18 @@ std::string LinkDestination(std::string path, std::string_view dosName) {
   }
   errno = ELOOP;
   Fail("rewrite", dosName);
+}
+
+// The path a replace of the file writes, once it is known that the program may
+// change what stands there (else it fails): a link at the name is followed
+// or, as no file of its own, replaced. existed tells whether a file stands
+// there now, whose status st then holds.
+std::string PathToReplace(std::string_view dosName, AtLink atLink, struct stat& st, bool& existed) {
+  const std::string named = ResolvePath(dosName);
+  const std::string path = atLink == AtLink::kFollow ? LinkDestination(named, dosName) : named;
+  existed = ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+  if (existed && !MayWrite(path, st)) Fail("rewrite", dosName);
+  return path;
 }
 
 // A replace writes NAME.tmp.XXXXXX (six letters or digits) next to NAME.
@@ -348,11 +370,10 @@ void AppendTextLine(std::string_view dosName, std::string_view line) {
   Fail("write", dosName);
 }
 
-void ReplaceFile(std::string_view dosName, std::string_view bytes) {
-  const std::string path = LinkDestination(ResolvePath(dosName), dosName);
+void ReplaceFile(std::string_view dosName, std::string_view bytes, AtLink atLink) {
   struct stat st {};
-  const bool existed = ::stat(path.c_str(), &st) == 0;
-  if (existed && !MayWrite(path, st)) Fail("rewrite", dosName);
+  bool existed = false;
+  const std::string path = PathToReplace(dosName, atLink, st, existed);
   RemoveStaleTemporaries(path);
   std::string temporary;
   const int fd = CreateTemporary(path, temporary, dosName);
@@ -442,4 +463,42 @@ int WriteAll(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+void CheckReplace(std::string_view dosName, std::uint64_t bytes, AtLink atLink) {
+  struct stat st {};
+  bool existed = false;
+  const std::string folder = FolderOf(PathToReplace(dosName, atLink, st, existed));
+  // The temporary is a new entry of the folder and holds every byte.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) Fail("rewrite", dosName);
+  struct statvfs fs {};
+  if (::statvfs(folder.c_str(), &fs) == 0 && static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize < bytes) {
+    errno = ENOSPC;
+    Fail("write", dosName);
+  }
+}
+
+int ReadHostFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  struct stat st {};
+  const int fd = OpenRegularFile(path, st);
+  if (fd < 0) return errno;
+  // The size is asked first, and the reading stops past maxBytes all the
+  // same, for a file that grows meanwhile.
+  int error = static_cast<std::uint64_t>(st.st_size) > maxBytes ? EFBIG : 0;
+  char buffer[16384];
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno != EINTR) error = errno;
+    } else if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = EFBIG;
+    } else {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (error != 0) bytes.clear();
+  return error;
 }

@@ -90,12 +90,17 @@ void CreateEmptyFile(std::string_view dosName);
 // lone CR at the end gets its LF; a Ctrl-Z and what follows it are cut, and
 // then the file is replaced whole together with the new line.
 void AppendTextLine(std::string_view dosName, std::string_view line);
+// What a replace does with a link at the file's name: follow it, so that its
+// destination is replaced and the link stays; or put the file in its place,
+// for a file that must be one of its own (a backup), never written through a
+// link planted there.
+enum class AtLink { kFollow, kReplace };
 // Replaces the file's content whole or not at all: a temporary file of its
 // own beside it, synced, renamed over it, the folder synced. A link is
-// followed, its destination replaced; the file keeps its mode. Temporaries
+// followed or replaced as atLink says; the file keeps its mode. Temporaries
 // a killed run left of this file are removed, those a running writer holds
 // locked stay.
-void ReplaceFile(std::string_view dosName, std::string_view bytes);
+void ReplaceFile(std::string_view dosName, std::string_view bytes, AtLink atLink = AtLink::kFollow);
 void EraseFile(std::string_view dosName);
 // Writes all bytes to an open descriptor (a file or a printer); gives 0, or
 // the errno of the write that failed (errno stays set to it).
@@ -112,3 +117,16 @@ std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_vi
 // as separator (for example "\home\anna\lotto"), in CP437 when the locale's
 // encoding of it has that form.
 std::string WorkingDirectory();
+
+// Fails as ReplaceFile would before it writes a byte, without writing one:
+// the file is not one the program may change, its folder takes no new file,
+// or the file system has not `bytes` bytes free for it. For files that must
+// change together, asked of each before the first is written.
+void CheckReplace(std::string_view dosName, std::uint64_t bytes, AtLink atLink = AtLink::kFollow);
+
+// A file named by its path on this system (a command's input, no DOS name),
+// read whole: opened without waiting, so that a pipe without writer does not
+// block, and read only when it is a regular file of at most maxBytes. Gives
+// 0, or the errno of the fault: EISDIR for a folder, ENODEV for a pipe or a
+// device, EFBIG past maxBytes. bytes is empty after a fault.
+int ReadHostFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes);

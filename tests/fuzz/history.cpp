@@ -1,13 +1,16 @@
 // The history reader on any content, JSON or CSV: it gives draws that can be
 // archived (six different numbers 1..49 ascending, ZZ 0..49 and not among
-// them, A/B marks only on a Wednesday, dates in order) or refuses with a
-// message naming the file; nothing else escapes.
+// them, A/B marks only on a Wednesday, dates in order) from content without
+// a NUL byte, or refuses with a message naming the file; nothing else
+// escapes (a number beyond the range of a double, say).
 #include "archive/draw_history.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    const DrawHistory history = ReadDrawHistory("f.csv", Bytes(data, size));
+    const std::string_view content = Bytes(data, size);
+    const DrawHistory history = ReadDrawHistory("f.csv", content);
+    Require(content.find('\0') == std::string_view::npos, "a NUL byte is refused");
     for (std::size_t i = 0; i < history.draws.size(); ++i) {
       const HistoryDraw& draw = history.draws[i];
       for (int field = 0; field < kZZ; ++field) {

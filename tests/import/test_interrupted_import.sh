@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # An import whose write is cut short between writing the new file and putting
 # it in place (the rename fails, or the process is killed there) leaves the
-# archive and its backup as they were; the next import puts it right. An
-# import stopped there still holds the data folder: a second import and a
-# start of the program are refused and change nothing, until it is killed.
+# archive and its backup as they were, and one cut between two files leaves
+# both archives; the next import puts it right. An import stopped there still
+# holds the data folder: a second import and a start of the program are
+# refused and change nothing, until it is killed.
 # Usage: test_interrupted_import.sh <kugelfix binary> <rename_failure library> <history file> <data folder>
 set -euo pipefail
 
@@ -94,4 +95,37 @@ run "$KUGELFIX" import --replace "$HISTORY"
 [ "$status" = 0 ] || fail "stop: the import after the kill: exit code $status, $(cat "$ROOT/err")"
 ! (cd "$work" && ls | grep -q '\.tmp\.') || fail "stop: the killed import's temporary file is left"
 cmp -s "$DATA/szahlen.dat" "$work/SZAHLEN.BAK" || fail "stop: the demo archive is not kept as SZAHLEN.BAK"
+
+# A cut between two files (the first N renamed into place, the process killed
+# at the next) leaves a folder the program starts in, for it needs both
+# archives: never szahlen.dat without mzahlen.dat, and where an archive was
+# there, both. The next import finishes the work. The CSV table has a
+# Wednesday pair for mzahlen.dat and one Saturday draw.
+printf 'Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n03.01.1990;A;1;2;3;4;5;6;7\n03.01.1990;B;8;9;10;11;12;13;14\n06.01.1990;;1;12;23;34;45;46;0\n' \
+  >"$ROOT/pairs.csv"
+has() { [ -n "$(find "$1" -maxdepth 1 -iname "$2")" ]; }
+for start in empty saturday both; do
+  for history in "$HISTORY" "$ROOT/pairs.csv"; do
+    for after in 1 2 3; do
+      work="$ROOT/cut-$start-${history##*.}-$after"
+      mkdir "$work"
+      case $start in
+        saturday) printf '* 31213162341 0*\r\n* 31218303249 0*\r\n' >"$work/szahlen.dat" ;;
+        both) cp "$DATA/szahlen.dat" "$DATA/mzahlen.dat" "$work" ;;
+      esac
+      case="$start ${history##*/} cut after $after renames"
+      (cd "$work" && KUGELFIX_RENAME=kill KUGELFIX_RENAME_AFTER=$after LD_PRELOAD="$SHIM" \
+        "$KUGELFIX" import --replace "$history") >"$ROOT/out" 2>"$ROOT/err" && break  # fewer files to write
+      ! has "$work" szahlen.dat || has "$work" mzahlen.dat || fail "$case: szahlen.dat without mzahlen.dat"
+      [ "$start" = empty ] || { has "$work" szahlen.dat && has "$work" mzahlen.dat; } ||
+        fail "$case: an archive is missing"
+      (cd "$work" && "$KUGELFIX" import --replace "$history") >"$ROOT/out" 2>"$ROOT/err" ||
+        fail "$case: the import again: $(cat "$ROOT/err")"
+      weekly=$([ "$history" = "$HISTORY" ] && echo 29 || echo 1)
+      [ "$(grep -c . "$work"/[sS][zZ][aA][hH][lL][eE][nN].[dD][aA][tT])" = "$weekly" ] ||
+        fail "$case: szahlen.dat has not the $weekly weekly draws after the import again"
+      has "$work" mzahlen.dat || fail "$case: no mzahlen.dat after the import again"
+    done
+  done
+done
 echo "PASS"

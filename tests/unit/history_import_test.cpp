@@ -1,10 +1,11 @@
 // `kugelfix import`: the public archive's sample and CSV tables into the
 // archives of a folder, merged after the archive's last draws, refused,
-// replaced with a backup, capped at 3000 draws; bad input and failed writes
-// leave every file as it was.
+// replaced with a backup, capped at 3000 draws; bad or hostile input and
+// refused writes leave every file as it was.
 #include "archive/history_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "archive/archive_merge.h"
+#include "support/file_size_limit.h"
+#include "support/read_deadline.h"
 #include "support/temp_directory.h"
 
 namespace fs = std::filesystem;
@@ -71,12 +74,16 @@ Result Import(const std::string& file, bool replace = false, bool dryRun = false
 
 bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Every file of the folder with its bytes, to compare a folder before and after.
+// Every file of the folder with its bytes, a link with its destination and
+// anything else by its kind, to compare a folder before and after.
 std::vector<std::pair<std::string, std::string>> Folder(const TempWorkingDirectory& directory) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& entry : fs::directory_iterator(directory.Path())) {
     const std::string name = entry.path().filename().string();
-    files.emplace_back(name, directory.ReadFile(name));
+    const fs::file_status status = entry.symlink_status();
+    files.emplace_back(name, fs::is_symlink(status)        ? "link to " + fs::read_symlink(entry.path()).string()
+                             : fs::is_regular_file(status) ? directory.ReadFile(name)
+                                                           : "no file");
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -94,7 +101,14 @@ TEST(HistoryImport, SampleIntoAnEmptyFolderWritesTheWeeklyDrawsAndSkipsWednesday
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), WeeklyLines());
   EXPECT_TRUE(fs::exists("MZAHLEN.DAT")) << "the program needs both archives";
   EXPECT_EQ(directory.ReadFile("MZAHLEN.DAT"), "");
-  EXPECT_EQ(dryRun.out, result.out + "Probelauf (--dry-run): nichts geschrieben.\n");
+  EXPECT_TRUE(Holds(dryRun.out,
+                    "szahlen.dat: 29 Ziehungen würden angehängt vom 09.10.1955 bis 18.07.2026; dann 29 Ziehungen.\n"
+                    "mzahlen.dat: nichts zu übernehmen; die Datei fehlt und würde leer angelegt, denn Kugelfix "
+                    "braucht beide Archive.\n"))
+      << dryRun.out;
+  EXPECT_TRUE(Holds(dryRun.out, "mit Zusatzzahl.\nProbelauf (--dry-run): nichts geschrieben.\n")) << dryRun.out;
+  EXPECT_TRUE(Holds(result.out, "mzahlen.dat: nichts zu übernehmen; die Datei fehlte und wird leer angelegt"))
+      << result.out;
   EXPECT_TRUE(Holds(result.out, ": 44 Ziehungen gelesen (JSON), 09.10.1955 bis 22.07.2026.\n")) << result.out;
   EXPECT_TRUE(Holds(result.out, "szahlen.dat: 29 Ziehungen angehängt vom 09.10.1955 bis 18.07.2026")) << result.out;
   EXPECT_TRUE(Holds(result.out, "Übersprungen: 15 Mittwochsziehungen")) << result.out;
@@ -150,6 +164,15 @@ TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingAB
   EXPECT_TRUE(Holds(refused.err, "--replace")) << refused.err;
   EXPECT_EQ(Folder(directory), before);
 
+  const Result dryRun = Import(kSample, true, true);
+  EXPECT_EQ(dryRun.exitCode, 0) << dryRun.err;
+  EXPECT_TRUE(Holds(dryRun.out,
+                    "szahlen.dat: würde neu geschrieben mit 29 Ziehungen vom 09.10.1955 bis 18.07.2026; die alte "
+                    "Datei würde als SZAHLEN.BAK behalten.\n"))
+      << dryRun.out;
+  EXPECT_FALSE(Holds(dryRun.out, "ist jetzt")) << dryRun.out;
+  EXPECT_EQ(Folder(directory), before);
+
   const Result replaced = Import(kSample, true);
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
@@ -162,11 +185,25 @@ TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingAB
   EXPECT_EQ(Folder(directory), after);
 }
 
-TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
+// How a case of bad input stands in the folder: a file with the content, a
+// pipe without writer, or a file just past the 64 MiB a history may have.
+enum class Input { kFile, kPipe, kOverLimit };
+
+std::string JsonFaultAt(std::size_t byte) {
+  return "Die Datei ist kein gültiges JSON (Fehler bei Byte " + std::to_string(byte) + ").";
+}
+
+TEST(HistoryImport, BadOrHostileInputNamesFileRecordAndValueAndWritesNothing) {
+  const std::string record = R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]}]})";
+  const std::string overflowId = R"({"data":[{"id":1e400)";
+  const std::string overflowNumber = R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,-1e999)";
+  const std::string csvRow = "09.10.1955;3;12;13;16;23;41;;";
   const struct {
     const char* name;
     std::string content;
     std::string message;  // what the message holds after "FILE, "
+    Input input = Input::kFile;
+    std::string file = "verlauf.txt";
   } cases[] = {
       {"number above 49", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,50]}]})",
        "Datensatz 1: Die Zahl 50 liegt nicht zwischen 1 und 49."},
@@ -204,21 +241,94 @@ TEST(HistoryImport, BadInputNamesFileRecordAndValueAndWritesNothing) {
        "Zeile 3: Am 22.07.2026 steht schon eine andere Ziehung (Zeile 2)"},
       {"CSV header without date", "Tag;Z1;Z2;Z3;Z4;Z5;Z6\n", "Zeile 1: Die Kopfzeile hat keine Spalte \"Datum\"."},
       {"empty file", "", "Die Datei enthält keine Ziehung."},
+      // The number ends where the fault is told: at its last byte.
+      {"number beyond the double range in an ignored member",
+       overflowId + R"(,"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]}]})", JsonFaultAt(overflowId.size())},
+      {"number beyond the double range", overflowNumber + "]}]}", JsonFaultAt(overflowNumber.size())},
+      {"content after the JSON", record + "\n{}", JsonFaultAt(record.size() + 2)},
+      {"NUL byte and a record after it",
+       record + '\0' + R"({"data":[{"date":"16.10.1955","Lottozahl":[3,12,18,30,32,49]}]})",
+       "verlauf.txt: Die Datei enthält bei Byte " + std::to_string(record.size() + 1) + " ein Nullbyte"},
+      {"CSV NUL byte in an ignored column", csvRow + '\0' + "x\n",
+       "verlauf.txt: Die Datei enthält bei Byte " + std::to_string(csvRow.size() + 1) + " ein Nullbyte"},
+      {"pipe without writer", "", "verlauf.txt: Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät.",
+       Input::kPipe},
+      {"device without end", "", "/dev/zero: Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät.",
+       Input::kFile, "/dev/zero"},
+      {"past 64 MiB", "", "verlauf.txt: Die Datei ist größer als 64 MiB", Input::kOverLimit},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempWorkingDirectory directory;
     directory.WriteFile("szahlen.dat", WeeklyLines(0, 2));
     directory.CopyDataFile("mzahlen.dat");
-    directory.WriteFile("verlauf.txt", c.content);
+    if (c.input == Input::kPipe) {
+      ASSERT_EQ(::mkfifo("verlauf.txt", 0644), 0);
+    } else {
+      directory.WriteFile("verlauf.txt", c.content);
+      if (c.input == Input::kOverLimit) fs::resize_file("verlauf.txt", (64 << 20) + 1);
+    }
     const auto before = Folder(directory);
-    const Result result = Import("verlauf.txt", true);
+    const ReadDeadline deadline;  // a pipe or a device read as a file would never end
+    const Result result = Import(c.file, true);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(Holds(result.err, "kugelfix import: verlauf.txt")) << result.err;
+    EXPECT_TRUE(Holds(result.err, "kugelfix import: " + c.file)) << result.err;
     EXPECT_TRUE(Holds(result.err, c.message)) << result.err;
     EXPECT_EQ(Folder(directory), before);
   }
+}
+
+// A backup is a file of its own: a link planted at its name is replaced by
+// it, never written through, also where it leads nowhere yet.
+TEST(HistoryImport, BackupNamePlantedAsALinkIsReplacedNotFollowed) {
+  for (const char* target : {"opfer.txt", "neu.txt"}) {
+    SCOPED_TRACE(target);
+    TempWorkingDirectory directory;
+    directory.CopyDataFile("szahlen.dat");
+    directory.CopyDataFile("mzahlen.dat");
+    const std::string demo = directory.ReadFile("szahlen.dat");
+    directory.WriteFile("opfer.txt", "fremde Daten\n");
+    fs::create_symlink(target, "SZAHLEN.BAK");
+    const Result replaced = Import(kSample, true);
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    EXPECT_EQ(directory.ReadFile("opfer.txt"), "fremde Daten\n");
+    EXPECT_FALSE(fs::exists("neu.txt"));
+    EXPECT_FALSE(fs::is_symlink("SZAHLEN.BAK"));
+    EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), demo);
+    EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
+  }
+}
+
+// What refuses the archive's write is asked before the backup is touched, so
+// that an older backup stays; a write that fails only after the backup says
+// that the backup is written.
+TEST(HistoryImport, RefusedReplaceKeepsTheOlderBackupAndAFailedOneSaysItChanged) {
+  TempWorkingDirectory directory;
+  directory.CopyDataFile("szahlen.dat");
+  directory.CopyDataFile("mzahlen.dat");
+  directory.WriteFile("SZAHLEN.BAK", "ältere Sicherung\r\n");
+  fs::permissions("szahlen.dat", fs::perms(0444));
+  const auto before = Folder(directory);
+  const Result refused = Import(kSample, true);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Holds(refused.err, "szahlen.dat konnte nicht geschrieben werden (Runtime error 5")) << refused.err;
+  EXPECT_FALSE(Holds(refused.err, "Schon geschrieben")) << refused.err;
+  EXPECT_EQ(Folder(directory), before);
+
+  // Room for the backup of one line, not for the archive's 29.
+  fs::permissions("szahlen.dat", fs::perms(0644));
+  const std::string one = Line({1, 2, 3, 4, 5, 6});
+  directory.WriteFile("szahlen.dat", one);
+  {
+    const FileSizeLimit full(100);
+    const Result failed = Import(kSample, true);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(Holds(failed.err, "szahlen.dat konnte nicht geschrieben werden (Runtime error 101")) << failed.err;
+    EXPECT_TRUE(Holds(failed.err, "die Datei ist, wie sie war. Schon geschrieben: SZAHLEN.BAK.")) << failed.err;
+  }
+  EXPECT_EQ(directory.ReadFile("szahlen.dat"), one);
+  EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), one);
 }
 
 TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
@@ -339,6 +449,7 @@ TEST(HistoryImport, AtMost3000DrawsTheNewestKept) {
   TempWorkingDirectory directory;
   std::vector<std::string> lines;
   directory.WriteFile("lang.csv", SaturdayTable(3005, lines));
+  EXPECT_TRUE(Holds(Import("lang.csv", false, true).out, "szahlen.dat: die ältesten 5 Ziehungen würden weggelassen"));
   const Result result = Import("lang.csv");
   EXPECT_EQ(result.exitCode, 0) << result.err;
   std::string newest;
