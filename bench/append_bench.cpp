@@ -1,13 +1,15 @@
-// A save appended to a game-number file of 1,000 and of 400,000 lines, synced
-// as the program does it, in saves per second; at the end the ratio of the
-// two lengths, which stays near 1 when a save costs the same at any length.
+// A save appended to a game-number file of 1,000 and to one of 400,000
+// lines, synced as the program does it: each iteration saves to both, timed
+// apart, and gives saves per second at each length and their ratio (1,000
+// lines / 400,000 lines), which stays near 1 when a save costs the same at
+// any length.
 //   BM_Append:    AppendTextLine, the program's append.
 //   BM_PlainRule: the mending as described, written plainly: the whole file
 //                 read, its text cut at a Ctrl-Z, its last byte looked at,
 //                 the line appended and synced.
-// Every 1,000 saves the file is cut back to its length outside the timing,
-// and one save is made before the timing starts: the first save to a file
-// reads it once whole (first_save_ms).
+// Every 1,000 saves the files are cut back to their lengths outside the
+// timing. One save to each is made before: the first save to a file reads it
+// once whole (first_save_ms, at 400,000 lines).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -16,8 +18,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -25,21 +25,32 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 constexpr char kLine[] = "* 3 714213345*\r\n";
-constexpr char kName[] = "SAVE.Z6";
+constexpr char kShort[] = "KURZ.Z6";
+constexpr char kLong[] = "LANG.Z6";
+constexpr std::uintmax_t kShortLines = 1000;
+constexpr std::uintmax_t kLongLines = 400000;
 constexpr int kSavesPerRefill = 1000;
 
-// A working directory of its own (in TMPDIR, else /tmp) with the file of the
-// given lines; the process works in it while the object lives.
+void WriteLines(const char* name, std::uintmax_t lines) {
+  std::ofstream out(name, std::ios::binary);
+  for (std::uintmax_t i = 0; i < lines; ++i) out << kLine;
+}
+
+// A working directory of its own (in TMPDIR, else /tmp) with both files; the
+// process works in it while the object lives.
 class SaveFolder {
  public:
-  explicit SaveFolder(std::int64_t lines) : previous_(std::filesystem::current_path()), lines_(lines) {
+  SaveFolder() : previous_(std::filesystem::current_path()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "kugelfix-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     std::filesystem::current_path(path_);
-    std::ofstream out(kName, std::ios::binary);
-    for (std::int64_t i = 0; i < lines; ++i) out << kLine;
+    WriteLines(kShort, kShortLines);
+    WriteLines(kLong, kLongLines);
   }
   ~SaveFolder() {
     std::error_code ignored;
@@ -49,13 +60,9 @@ class SaveFolder {
   SaveFolder(const SaveFolder&) = delete;
   SaveFolder& operator=(const SaveFolder&) = delete;
 
-  // The file cut back to its lines.
-  void Refill() const { std::filesystem::resize_file(kName, static_cast<std::uintmax_t>(lines_) * (sizeof kLine - 1)); }
-
  private:
   std::filesystem::path previous_;
   std::filesystem::path path_;
-  std::int64_t lines_;
 };
 
 void PlainAppend(std::string_view name, std::string_view line) {
@@ -68,64 +75,54 @@ void PlainAppend(std::string_view name, std::string_view line) {
   ::close(fd);
 }
 
-template <void (*Append)(std::string_view, std::string_view)>
+using AppendFunction = void (*)(std::string_view, std::string_view);
+
+Milliseconds TimedSave(AppendFunction append, const char* name) {
+  const Clock::time_point start = Clock::now();
+  append(name, kLine);
+  return Clock::now() - start;
+}
+
+// Both files cut back to their lengths, and one save to each.
+void Refill(AppendFunction append) {
+  std::filesystem::resize_file(kShort, kShortLines * (sizeof kLine - 1));
+  std::filesystem::resize_file(kLong, kLongLines * (sizeof kLine - 1));
+  append(kShort, kLine);
+  append(kLong, kLine);
+}
+
+template <AppendFunction Append>
 void Saves(benchmark::State& state) {
-  const SaveFolder folder(state.range(0));
-  const auto start = std::chrono::steady_clock::now();
-  Append(kName, kLine);
-  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+  const SaveFolder folder;
+  TimedSave(Append, kShort);
+  const Milliseconds first = TimedSave(Append, kLong);
+  Milliseconds shortTime{0}, longTime{0};
   int saves = 0;
   for (auto _ : state) {
-    Append(kName, kLine);
+    shortTime += TimedSave(Append, kShort);
+    longTime += TimedSave(Append, kLong);
     if (++saves == kSavesPerRefill) {
       state.PauseTiming();
-      folder.Refill();
-      Append(kName, kLine);
+      Refill(Append);
       saves = 0;
       state.ResumeTiming();
     }
   }
-  state.counters["saves_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const auto perSecond = [&](Milliseconds time) {
+    return static_cast<double>(state.iterations()) / time.count() * 1000;
+  };
+  state.counters["saves_per_s_1k"] = perSecond(shortTime);
+  state.counters["saves_per_s_400k"] = perSecond(longTime);
+  state.counters["ratio_1k_to_400k"] = longTime / shortTime;
   state.counters["first_save_ms"] = first.count();
 }
 
 void BM_Append(benchmark::State& state) { Saves<AppendTextLine>(state); }
-BENCHMARK(BM_Append)->Arg(1000)->Arg(400000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Append)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PlainRule(benchmark::State& state) { Saves<PlainAppend>(state); }
-BENCHMARK(BM_PlainRule)->Arg(1000)->Arg(400000)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// Keeps the mean time of each benchmark and prints the ratios at the end.
-class SaveRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const char* name : {"BM_Append", "BM_PlainRule"}) {
-      const std::string small = std::string(name) + "/1000/real_time";
-      const std::string large = std::string(name) + "/400000/real_time";
-      if (times_.count(small) == 0 || times_.count(large) == 0) continue;
-      std::cout << name << ": saves per second at 1,000 lines / at 400,000 lines = " << times_[large] / times_[small]
-                << "\n";
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+BENCHMARK(BM_PlainRule)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SaveRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

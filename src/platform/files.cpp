@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/file_names.h"
@@ -137,38 +138,53 @@ bool ScanForCtrlZ(int fd, off_t from, off_t size, std::string& tail, std::string
 
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// The file the last append wrote, as that append left it. A file is looked
-// through for a Ctrl-Z once: while the file at a name is this one with the
-// same size and times, nobody has written to it since and it holds none. A
-// descriptor of it stays open so that its inode cannot pass to another file
-// while it is remembered.
+// The files the last appends wrote, each as its append left it. A file is
+// looked through for a Ctrl-Z once: while the file at a name is one of these
+// with the same size and times, nobody has written to it since and it holds
+// none. A descriptor of each stays open so that its inode cannot pass to
+// another file while it is remembered; the oldest is forgotten first.
 struct AppendedFile {
-  int fd = -1;
-  struct stat st {};
+  int fd;
+  struct stat st;
 };
+constexpr std::size_t kRememberedFiles = 8;
 
-AppendedFile& LastAppended() {
-  static AppendedFile file;
-  return file;
+std::vector<AppendedFile>& AppendedFiles() {
+  static std::vector<AppendedFile> files;
+  return files;
 }
 
-bool UnchangedSinceLastAppend(const struct stat& st) {
-  const AppendedFile& last = LastAppended();
-  return last.fd >= 0 && st.st_dev == last.st.st_dev && st.st_ino == last.st.st_ino &&
-         st.st_size == last.st.st_size && SameTime(st.st_mtim, last.st.st_mtim) &&
-         SameTime(st.st_ctim, last.st.st_ctim);
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool UnchangedSinceItsLastAppend(const struct stat& st) {
+  for (const AppendedFile& file : AppendedFiles()) {
+    if (SameFile(file.st, st)) {
+      return st.st_size == file.st.st_size && SameTime(st.st_mtim, file.st.st_mtim) &&
+             SameTime(st.st_ctim, file.st.st_ctim);
+    }
+  }
+  return false;
 }
 
 // Remembers the file of fd as it stands now, when it holds nothing but the
 // expected size bytes, none of them a Ctrl-Z; forgets it otherwise.
 void RememberAppended(int fd, off_t expectedSize) {
-  AppendedFile& last = LastAppended();
-  if (last.fd >= 0) ::close(last.fd);
-  last.fd = -1;
+  std::vector<AppendedFile>& files = AppendedFiles();
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size != expectedSize) return;
-  last.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  last.st = st;
+  if (::fstat(fd, &st) != 0) return;  // the entry it may have no longer fits its size and times
+  const auto old =
+      std::find_if(files.begin(), files.end(), [&](const AppendedFile& file) { return SameFile(file.st, st); });
+  if (old != files.end()) {
+    ::close(old->fd);
+    files.erase(old);
+  }
+  if (st.st_size != expectedSize) return;
+  if (files.size() == kRememberedFiles) {
+    ::close(files.front().fd);
+    files.erase(files.begin());
+  }
+  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kept >= 0) files.push_back({kept, st});
 }
 
 [[noreturn]] void CloseAndFail(int fd, std::string_view what, std::string_view name) {
@@ -348,9 +364,9 @@ void AppendTextLine(std::string_view dosName, std::string_view line) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !MayWrite(path, st)) CloseAndFail(fd, "append", dosName);
   // Only the part before a Ctrl-Z counts, and its last byte tells the mending.
-  // The file the last append left unchanged has no Ctrl-Z: its last byte is enough.
+  // A file an append left, unchanged since, has no Ctrl-Z: its last byte is enough.
   std::string tail;
-  const off_t from = UnchangedSinceLastAppend(st) ? std::max<off_t>(st.st_size - 1, 0) : 0;
+  const off_t from = UnchangedSinceItsLastAppend(st) ? std::max<off_t>(st.st_size - 1, 0) : 0;
   if (ScanForCtrlZ(fd, from, st.st_size, tail, dosName)) {
     // The Ctrl-Z and what follows it go: the file is replaced whole.
     if (::lseek(fd, 0, SEEK_SET) < 0) CloseAndFail(fd, "append", dosName);

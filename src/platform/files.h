@@ -87,8 +87,8 @@ bool DirectoryExists(std::string_view dosName);
 // The ending is mended first: a last line without line end gets CR LF, a
 // lone CR at the end gets its LF; a Ctrl-Z and what follows it are cut, and
 // then the file is replaced whole together with the new line. The cost does
-// not grow with the file: a Ctrl-Z is looked for once, and the file the last
-// append left (same file, size and times) has only its last byte read.
+// not grow with the file: a Ctrl-Z is looked for once, and a file as an
+// append left it (same file, size and times) has only its last byte read.
 void AppendTextLine(std::string_view dosName, std::string_view line);
 // Replaces the file's content whole or not at all: a temporary file of its
 // own beside it, synced, renamed over it, the folder synced. A link is

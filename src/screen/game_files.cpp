@@ -84,8 +84,8 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
 }
 
 std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
-                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension) {
+                                       int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                       std::string_view extension) {
   std::string name;
   std::optional<SaveTarget> result;
   screen.console.SetBackground(backgroundColour);

@@ -28,8 +28,8 @@ struct SaveTarget {
 // save cut short leaves no empty file and the old content whole. A missing
 // directory is reported in the box and gives nothing after a key.
 std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
-                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension);
+                                       int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                       std::string_view extension);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the

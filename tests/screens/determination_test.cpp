@@ -267,8 +267,8 @@ TEST_F(Determination, FirstSaveKilledAtItsWriteLeavesNoEmptyFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
-    const std::vector<std::string> offered = c.before.empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{"ZUFALLSZ.Z6"};
+    const std::vector<std::string> offered =
+        c.before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"ZUFALLSZ.Z6"};
     EXPECT_EQ(ListFiles("NORMAL\\", "Z6"), offered);
     EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.before);
   }

@@ -346,7 +346,7 @@ TEST_F(GameFiles, ChooserShowsUtf8NamesInCp437AndOpensThem) {
 }
 
 TEST_F(GameFiles, NewNameWithUmlautsIsStoredInUtf8InUpperCase) {
-  ReplaceFile("Normal\\m\x81ll.Z6", kLine);                                             // müll
+  ReplaceFile("Normal\\m\x81ll.Z6", kLine);                                              // müll
   EXPECT_TRUE(std::filesystem::exists(directory.Path() / "NORMAL" / "M\xC3\x9CLL.Z6"));  // MÜLL.Z6
   EXPECT_EQ(Choose("\r"), Path("M\x9ALL.Z6"));
 }

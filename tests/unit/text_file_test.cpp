@@ -297,27 +297,31 @@ TEST_F(TextFileTest, AppendMendsWhatAnotherWriterChangedSinceTheLastAppend) {
   } cases[] = {
       {"nothing", [] {}, "alt\r\neins\r\nzwei\r\n"},
       {"Ctrl-Z appended", [] { AppendBytes("\x1A"); }, "alt\r\neins\r\nzwei\r\n"},
-      {"Ctrl-Z and a line appended", [] { AppendBytes("\x1A" "drei\r\n"); }, "alt\r\neins\r\nzwei\r\n"},
+      {"Ctrl-Z and a line appended", [] { AppendBytes("\x1Arest\r\n"); }, "alt\r\neins\r\nzwei\r\n"},
       {"line without end appended", [] { AppendBytes("drei"); }, "alt\r\neins\r\ndrei\r\nzwei\r\n"},
       {"line with a lone CR appended", [] { AppendBytes("drei\r"); }, "alt\r\neins\r\ndrei\r\nzwei\r\n"},
-      {"CR written over with Ctrl-Z, other time", [] {
+      {"CR written over with Ctrl-Z, other time",
+       [] {
          WriteOver(3, "\x1A");
          SetModifiedTime("TEXT.DAT", {1, 0});
        },
        "alt\r\nzwei\r\n"},
-      {"CR written over with Ctrl-Z, time put back", [] {
+      {"CR written over with Ctrl-Z, time put back",
+       [] {
          const timespec modified = ModifiedTime("TEXT.DAT");
          WriteOver(3, "\x1A");
          SetModifiedTime("TEXT.DAT", modified);
        },
        "alt\r\nzwei\r\n"},
-      {"LF written over with Ctrl-Z, time put back", [] {
+      {"LF written over with Ctrl-Z, time put back",
+       [] {
          const timespec modified = ModifiedTime("TEXT.DAT");
          WriteOver(10, "\x1A");
          SetModifiedTime("TEXT.DAT", modified);
        },
        "alt\r\neins\r\nzwei\r\n"},
-      {"replaced by a file of the same size and time", [] {
+      {"replaced by a file of the same size and time",
+       [] {
          const timespec modified = ModifiedTime("TEXT.DAT");
          {
            std::ofstream other("OTHER.DAT", std::ios::binary);
