@@ -3,7 +3,6 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
-#include "platform/runtime_error.h"
 #include "program.h"
 #include "screen/fields.h"
 #include "screen/frame.h"
@@ -41,27 +40,26 @@ bool NextCombination(Program& program, std::string_view title, DeterminationVisi
   return true;
 }
 
-// "S": the save dialogue at the first "S" of the visit, then one line appended;
-// false when the dialogue was left with Esc.
+// "S": the save dialogue at the first "S" of the visit, then one line
+// written; false when the dialogue was left with Esc.
 bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod& method) {
-  const bool firstLine = visit.saveFile.empty();
-  if (firstLine) {
+  bool replace = false;
+  if (visit.saveFile.empty()) {
     ShowInfoLines(program.screen, program.screen.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
     const ColourScheme& colours = program.screen.colours;
-    std::optional<std::string> path =
+    std::optional<SaveTarget> target =
         SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
                      method.defaultFileName, "Z" + std::to_string(visit.numberCount));
-    if (!path) return false;
-    visit.saveFile = std::move(*path);
+    if (!target) return false;
+    visit.saveFile = std::move(target->path);
+    replace = target->replace;
   }
-  try {
+  // A new or overwritten file appears with its first line or not at all.
+  if (replace) {
+    ReplaceFile(visit.saveFile, GameNumberLine(visit.combination));
+  } else {
     AppendCombination(visit.saveFile, visit.combination);
-  } catch (const RuntimeError&) {
-    // The dialogue has just made the file (or emptied it): a save that got
-    // nothing into it leaves no empty file behind.
-    if (firstLine) RemoveIfEmpty(visit.saveFile);
-    throw;
   }
   ++visit.savedCounter;
   return true;

@@ -11,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/file_names.h"
@@ -121,6 +123,79 @@ std::string ReadToEnd(int fd, std::string_view dosName) {
 std::string LineEndMissing(std::string_view content) {
   if (content.empty() || content.back() == '\n') return {};
   return content.back() == '\r' ? "\n" : "\r\n";
+}
+
+// Reads the file from offset from up to size: true when a Ctrl-Z stands in
+// that part. tail gets the last byte read ("" when none). fd is closed when
+// reading fails.
+bool ScanForCtrlZ(int fd, off_t from, off_t size, std::string& tail, std::string_view dosName) {
+  char buffer[1 << 16];
+  try {
+    if (::lseek(fd, from, SEEK_SET) < 0) FailReading("read", dosName);
+    for (off_t at = from; at < size;) {
+      const auto want = static_cast<std::size_t>(std::min<off_t>(sizeof buffer, size - at));
+      const std::size_t n = ReadSome(fd, buffer, want, dosName);
+      if (n == 0) break;  // the file got shorter
+      if (std::memchr(buffer, '\x1A', n) != nullptr) return true;
+      tail.assign(1, buffer[n - 1]);
+      at += static_cast<off_t>(n);
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  return false;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The files the last appends wrote, each as its append left it. A file is
+// looked through for a Ctrl-Z once: while the file at a name is one of these
+// with the same size and times, nobody has written to it since and it holds
+// none. A descriptor of each stays open so that its inode cannot pass to
+// another file while it is remembered; the oldest is forgotten first.
+struct AppendedFile {
+  int fd;
+  struct stat st;
+};
+constexpr std::size_t kRememberedFiles = 8;
+
+std::vector<AppendedFile>& AppendedFiles() {
+  static std::vector<AppendedFile> files;
+  return files;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool UnchangedSinceItsLastAppend(const struct stat& st) {
+  for (const AppendedFile& file : AppendedFiles()) {
+    if (SameFile(file.st, st)) {
+      return st.st_size == file.st.st_size && SameTime(st.st_mtim, file.st.st_mtim) &&
+             SameTime(st.st_ctim, file.st.st_ctim);
+    }
+  }
+  return false;
+}
+
+// Remembers the file of fd as it stands now, when it holds nothing but the
+// expected size bytes, none of them a Ctrl-Z; forgets it otherwise.
+void RememberAppended(int fd, off_t expectedSize) {
+  std::vector<AppendedFile>& files = AppendedFiles();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;  // the entry it may have no longer fits its size and times
+  const auto old =
+      std::find_if(files.begin(), files.end(), [&](const AppendedFile& file) { return SameFile(file.st, st); });
+  if (old != files.end()) {
+    ::close(old->fd);
+    files.erase(old);
+  }
+  if (st.st_size != expectedSize) return;
+  if (files.size() == kRememberedFiles) {
+    ::close(files.front().fd);
+    files.erase(files.begin());
+  }
+  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kept >= 0) files.push_back({kept, st});
 }
 
 [[noreturn]] void CloseAndFail(int fd, std::string_view what, std::string_view name) {
@@ -331,19 +406,6 @@ bool DirectoryExists(std::string_view dosName) {
   return ::stat(ResolvePath(dosName).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void CreateEmptyFile(std::string_view dosName) {
-  const std::string path = ResolvePath(dosName);
-  const bool existed = ::access(path.c_str(), F_OK) == 0;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-  if (fd < 0) Fail("rewrite", dosName);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || (existed && !MayWrite(path, st)) || ::ftruncate(fd, 0) != 0) {
-    CloseAndFail(fd, "rewrite", dosName);
-  }
-  if (::close(fd) != 0) Fail("close", dosName);
-  if (!existed) SyncFolder(path, dosName);
-}
-
 void AppendTextLine(std::string_view dosName, std::string_view line) {
   const std::string path = ResolvePath(dosName);
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -351,23 +413,31 @@ void AppendTextLine(std::string_view dosName, std::string_view line) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !MayWrite(path, st)) CloseAndFail(fd, "append", dosName);
   // Only the part before a Ctrl-Z counts, and its last byte tells the mending.
-  std::string content = ReadToEnd(fd, dosName);
-  const std::size_t eof = content.find('\x1A');
-  if (eof != std::string::npos) {
+  // A file an append left, unchanged since, has no Ctrl-Z: its last byte is enough.
+  std::string tail;
+  const off_t from = UnchangedSinceItsLastAppend(st) ? std::max<off_t>(st.st_size - 1, 0) : 0;
+  if (ScanForCtrlZ(fd, from, st.st_size, tail, dosName)) {
     // The Ctrl-Z and what follows it go: the file is replaced whole.
+    if (::lseek(fd, 0, SEEK_SET) < 0) CloseAndFail(fd, "append", dosName);
+    std::string content = ReadToEnd(fd, dosName);
     ::close(fd);
-    content.resize(eof);
+    content.resize(std::min(content.find('\x1A'), content.size()));
     ReplaceFile(dosName, content + LineEndMissing(content) + std::string(line));
     return;
   }
-  const std::string bytes = LineEndMissing(content) + std::string(line);
-  if (WriteAll(fd, bytes) == 0 && ::fsync(fd) == 0 && ::close(fd) == 0) return;
-  // Take back what got in, so that no half line stays behind.
-  const int error = errno;
-  (void)::ftruncate(fd, st.st_size);
-  ::close(fd);
-  errno = error;
-  Fail("write", dosName);
+  const std::string bytes = LineEndMissing(tail) + std::string(line);
+  if (WriteAll(fd, bytes) != 0 || ::fsync(fd) != 0) {
+    // Take back what got in, so that no half line stays behind.
+    const int error = errno;
+    (void)::ftruncate(fd, st.st_size);
+    ::close(fd);
+    errno = error;
+    Fail("write", dosName);
+  }
+  // A line with a Ctrl-Z in it (-1: never the size) leaves the file forgotten.
+  const bool clean = bytes.find('\x1A') == std::string::npos;
+  RememberAppended(fd, clean ? st.st_size + static_cast<off_t>(bytes.size()) : -1);
+  if (::close(fd) != 0) Fail("close", dosName);
 }
 
 void ReplaceFile(std::string_view dosName, std::string_view bytes, AtLink atLink) {
@@ -404,12 +474,6 @@ void EraseFile(std::string_view dosName) {
   const bool readOnly = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !MayWrite(path, st);
   if (!readOnly && ::unlink(path.c_str()) == 0) return;
   Fail("erase", dosName);
-}
-
-void RemoveIfEmpty(std::string_view dosName) {
-  const std::string path = ResolvePath(dosName);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) ::unlink(path.c_str());
 }
 
 std::vector<std::string> ListFiles(std::string_view dosDirectory, std::string_view extension) {

@@ -82,13 +82,13 @@ bool DirectoryExists(std::string_view dosName);
 // Writing: a file the user may not write, or whose owner write bit is clear
 // (the read-only attribute), is access denied (5) and stays as it was; so is
 // anything that is not a plain file.
-// Creates the file empty, or empties an existing one.
-void CreateEmptyFile(std::string_view dosName);
 // Appends one line (its line end included) so that ReadTextFile reads it as
 // the file's new last line, whole or not at all, synced before it returns.
 // The ending is mended first: a last line without line end gets CR LF, a
 // lone CR at the end gets its LF; a Ctrl-Z and what follows it are cut, and
-// then the file is replaced whole together with the new line.
+// then the file is replaced whole together with the new line. The cost does
+// not grow with the file: a Ctrl-Z is looked for once, and a file as an
+// append left it (same file, size and times) has only its last byte read.
 void AppendTextLine(std::string_view dosName, std::string_view line);
 // What a replace does with a link at the file's name: follow it, so that its
 // destination is replaced and the link stays; or put the file in its place,
@@ -105,9 +105,6 @@ void EraseFile(std::string_view dosName);
 // Writes all bytes to an open descriptor (a file or a printer); gives 0, or
 // the errno of the write that failed (errno stays set to it).
 int WriteAll(int fd, std::string_view bytes);
-// Removes the file if it is empty, for cleaning up after a failed first
-// write; never fails (whatever stands in the way leaves the file).
-void RemoveIfEmpty(std::string_view dosName);
 
 // The names of the files in a directory whose extension equals the given one
 // (case ignored; "" matches names without extension), in name order.

@@ -83,11 +83,11 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
-                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension) {
+std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
+                                       int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                       std::string_view extension) {
   std::string name;
-  std::optional<std::string> result;
+  std::optional<SaveTarget> result;
   screen.console.SetBackground(backgroundColour);
   for (;;) {
     BlankRows(screen, left, top, top + 6, 25);
@@ -107,8 +107,7 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
       return std::nullopt;
     }
     if (!GameFileExists(directory, name, extension)) {
-      CreateEmptyFile(path);
-      result = path;
+      result = SaveTarget{path, true};
       break;
     }
     WriteAt(screen, left + 6, top + 3, textColour, "Datei Existiert");
@@ -116,8 +115,7 @@ std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int f
     WriteAt(screen, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
     const char answer = OverwriteKey(screen);
     if (answer == 'n' || answer == 'N') continue;  // ask again, from the default name
-    if (answer == 'j' || answer == 'J') CreateEmptyFile(path);
-    if (answer != kEscKey) result = path;
+    if (answer != kEscKey) result = SaveTarget{path, answer == 'j' || answer == 'J'};
     break;
   }
   BlankRows(screen, left, top, top + 6, 25);

@@ -14,14 +14,22 @@ struct Screen;
 // directory; filling blanks of the name and case are ignored.
 bool GameFileExists(std::string_view directory, std::string_view name, std::string_view extension);
 
+// Where saved lines go: the relative path directory + name + "." +
+// extension, and whether the first line replaces the file whole (a new file,
+// or one to overwrite) or is appended to it.
+struct SaveTarget {
+  std::string path;
+  bool replace;
+};
+
 // Asks for the file name in a box at (left, top) and settles overwrite or
-// append. Gives the relative path directory + name + "." + extension of a
-// file that now exists (a new or overwritten one is empty), or nothing after
-// Esc. A missing directory is reported in the box and gives nothing after a
-// key.
-std::optional<std::string> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
-                                        int backgroundColour, std::string_view directory, std::string_view defaultName,
-                                        std::string_view extension);
+// append; gives the target, or nothing after Esc. Nothing is written yet: a
+// new or overwritten file gets its content with the first line, so that a
+// save cut short leaves no empty file and the old content whole. A missing
+// directory is reported in the box and gives nothing after a key.
+std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
+                                       int backgroundColour, std::string_view directory, std::string_view defaultName,
+                                       std::string_view extension);
 
 // Lists the files of the directory whose extension is the pattern's ("*.z6 ":
 // Z6, case and filling blanks ignored) in a box at (left, top) and lets the

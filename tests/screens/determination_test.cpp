@@ -2,6 +2,10 @@
 // method menus, the common screen with its counters, saving and printing, and
 // the five methods.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -201,17 +205,17 @@ TEST_F(Determination, AppendedLineFollowsTheFilesLastLine) {
   }
 }
 
-// A full disk at the first line: a file this save made is removed again, a
-// file the user appends to keeps its lines.
-TEST_F(Determination, FailedFirstLineRemovesTheNewFileOnly) {
+// A full disk at the first line leaves the folder as it was: no new file,
+// an overwritten file with its old lines, no temporary file.
+TEST_F(Determination, FailedFirstLineLeavesTheFolderAsItWas) {
   const struct {
     const char* name;
     std::string keys, before;
-    bool exists;  // afterwards
+    rlim_t room;  // no room for the new line
   } cases[] = {
-      {"new file", "S\r", "", false},
-      {"overwritten file", "S\rJ", kLine, false},
-      {"appended file", "S\rA", kLine, true},
+      {"new file", "S\r", "", 0},
+      {"overwritten file", "S\rJ", kLine, 0},
+      {"appended file", "S\rA", kLine, kLine.size()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,7 +223,7 @@ TEST_F(Determination, FailedFirstLineRemovesTheNewFileOnly) {
     if (!c.before.empty()) directory.WriteFile("NORMAL/ZUFALLSZ.Z6", c.before);
     int code = 0;
     {
-      const FileSizeLimit full(c.exists ? c.before.size() : 0);  // no room for the new line
+      const FileSizeLimit full(c.room);
       try {
         RunScreen(c.keys, kLeaving);
       } catch (const RuntimeError& error) {
@@ -227,8 +231,46 @@ TEST_F(Determination, FailedFirstLineRemovesTheNewFileOnly) {
       }
     }
     EXPECT_EQ(code, kWriteFault);
-    EXPECT_EQ(std::filesystem::exists("NORMAL/ZUFALLSZ.Z6"), c.exists);
-    EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.exists ? c.before : "");
+    EXPECT_EQ(std::filesystem::exists("NORMAL/ZUFALLSZ.Z6"), !c.before.empty());
+    EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.before);
+    EXPECT_EQ(NormalFolderEmpty(), c.before.empty());
+  }
+}
+
+// A first save killed at its write (as by kill -9 or a power loss) leaves the
+// chooser no empty file: a new file is not there, an overwritten one keeps
+// its lines.
+TEST_F(Determination, FirstSaveKilledAtItsWriteLeavesNoEmptyFile) {
+  const struct {
+    const char* name;
+    std::string keys, before;
+  } cases[] = {
+      {"new file", "S\r", ""},
+      {"overwritten file", "S\rJ", kLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("NORMAL/ZUFALLSZ.Z6");
+    if (!c.before.empty()) directory.WriteFile("NORMAL/ZUFALLSZ.Z6", c.before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The first byte written into a file ends the process with SIGXFSZ.
+      ::signal(SIGXFSZ, SIG_DFL);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 0;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      RunScreen(c.keys, kLeaving);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> offered =
+        c.before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"ZUFALLSZ.Z6"};
+    EXPECT_EQ(ListFiles("NORMAL\\", "Z6"), offered);
+    EXPECT_EQ(SavedFile("ZUFALLSZ.Z6"), c.before);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,12 @@ class GameFiles : public ScreenTest {
  protected:
   void SetUp() override { std::filesystem::create_directory("NORMAL"); }
 
-  // The save dialogue as the determination screens open it, with these keys.
+  // The save dialogue as the determination screens open it, with these keys:
+  // the path it gives (kEsc: cancelled); saved holds the whole answer.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    return SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6")
-        .value_or(kEsc);  // kEsc: cancelled
+    saved = SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6");
+    return saved ? saved->path : kEsc;
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
@@ -56,11 +58,15 @@ class GameFiles : public ScreenTest {
     EXPECT_EQ(ColourAt(left, top), (CellColour{kFrame, kBackground, false}));
   }
   std::string Path(const std::string& name) const { return WorkingDirectory() + "\\NORMAL\\" + name; }
+
+  std::optional<SaveTarget> saved;
 };
 
 // ---- save dialogue
 
-TEST_F(GameFiles, SaveIntoANewFileCreatesItEmptyInUpperCase) {
+// The dialogue writes nothing: the new file appears with its first line, in
+// upper case.
+TEST_F(GameFiles, SaveIntoANewFileReplacesItWithTheFirstLine) {
   const struct {
     const char* keys;
     const char* result;
@@ -74,8 +80,11 @@ TEST_F(GameFiles, SaveIntoANewFileCreatesItEmptyInUpperCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     EXPECT_EQ(Save(c.keys), c.result);
-    EXPECT_TRUE(std::filesystem::exists(c.file));
-    EXPECT_EQ(directory.ReadFile(c.file), "");
+    EXPECT_TRUE(saved->replace);
+    EXPECT_TRUE(ListFiles("NORMAL", "Z6").empty());
+    ReplaceFile(saved->path, kLine);
+    EXPECT_EQ(directory.ReadFile(c.file), kLine);
+    std::filesystem::remove(c.file);
     ExpectBox(28, 13, 19);
     EXPECT_EQ(TextAt(35, 14, 11), "Dateiname !");
     EXPECT_EQ(ColourAt(35, 14), (CellColour{kFrame, kBackground, false}));
@@ -99,23 +108,25 @@ TEST_F(GameFiles, SaveDialogueAsksAboutAnExistingFile) {
   EXPECT_EQ(ColourAt(31, 17), kTextColour);
 }
 
+// The old content stays until the first line replaces it (J) or follows it (A).
 TEST_F(GameFiles, OverwriteAppendOrEscAtTheQuestion) {
   const struct {
     const char* keys;
     const char* result;
-    const char* content;
+    bool replace;
   } cases[] = {
-      {"\rJ", "Normal\\Zufallsz.Z6", ""},
-      {"\rj", "Normal\\Zufallsz.Z6", ""},
-      {"\rxA", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n"},  // other keys are ignored
-      {"\ra", "Normal\\Zufallsz.Z6", "* 3 714213345*\r\n"},
-      {"\r\x1B", "\x1B", "* 3 714213345*\r\n"},
+      {"\rJ", "Normal\\Zufallsz.Z6", true},
+      {"\rj", "Normal\\Zufallsz.Z6", true},
+      {"\rxA", "Normal\\Zufallsz.Z6", false},  // other keys are ignored
+      {"\ra", "Normal\\Zufallsz.Z6", false},
+      {"\r\x1B", "\x1B", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     AddFiles({"ZUFALLSZ.Z6"});
     EXPECT_EQ(Save(c.keys), c.result);
-    EXPECT_EQ(directory.ReadFile("NORMAL/ZUFALLSZ.Z6"), c.content);
+    EXPECT_EQ(saved.has_value() && saved->replace, c.replace);
+    EXPECT_EQ(directory.ReadFile("NORMAL/ZUFALLSZ.Z6"), kLine);
     EXPECT_EQ(backend.KeysLeft(), 0u);             // the answer ended the dialogue
     EXPECT_EQ(TextAt(35, 14, 11), "Dateiname !");  // also after Esc
     EXPECT_EQ(TextAt(35, 17, 11), "Zufallsz.Z6");
@@ -127,7 +138,7 @@ TEST_F(GameFiles, OverwriteAppendOrEscAtTheQuestion) {
 TEST_F(GameFiles, NoAtTheQuestionAsksAgainFromTheDefaultName) {
   AddFiles({"ABC.Z6"});
   EXPECT_EQ(Save("abc\rNneu\r"), "Normal\\neu.Z6");
-  EXPECT_TRUE(std::filesystem::exists("NORMAL/NEU.Z6"));
+  EXPECT_TRUE(saved->replace);
   EXPECT_EQ(directory.ReadFile("NORMAL/ABC.Z6"), kLine);
   try {
     Save("abc\rn");
@@ -335,7 +346,7 @@ TEST_F(GameFiles, ChooserShowsUtf8NamesInCp437AndOpensThem) {
 }
 
 TEST_F(GameFiles, NewNameWithUmlautsIsStoredInUtf8InUpperCase) {
-  CreateEmptyFile("Normal\\m\x81ll.Z6");                                                 // müll
+  ReplaceFile("Normal\\m\x81ll.Z6", kLine);                                              // müll
   EXPECT_TRUE(std::filesystem::exists(directory.Path() / "NORMAL" / "M\xC3\x9CLL.Z6"));  // MÜLL.Z6
   EXPECT_EQ(Choose("\r"), Path("M\x9ALL.Z6"));
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -8,12 +9,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
@@ -71,7 +76,7 @@ TEST_F(TextFileTest, ReadsLinesByDosRules) {
 }
 
 // A missing file is "file not found" (2); a missing folder on the way to it is
-// "path not found" (3), for reading, creating and appending alike.
+// "path not found" (3), for reading, replacing and appending alike.
 TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
   std::filesystem::create_directory("VEW");
   const struct {
@@ -89,11 +94,11 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
   } operations[] = {
       {"read", [](std::string_view name) { ReadLines(name); }},
       {"append", [](std::string_view name) { AppendTextLine(name, "x\r\n"); }},
-      {"create", [](std::string_view name) { CreateEmptyFile(name); }},
+      {"replace", [](std::string_view name) { ReplaceFile(name, "x\r\n"); }},
   };
   for (const auto& operation : operations) {
     for (const auto& c : cases) {
-      if (std::string_view(operation.what) == "create" && c.code == kFileNotFound) continue;  // creating makes it
+      if (std::string_view(operation.what) == "replace" && c.code == kFileNotFound) continue;  // replacing makes it
       SCOPED_TRACE(std::string(operation.what) + " " + c.name);
       try {
         operation.operation(c.name);
@@ -115,7 +120,7 @@ TEST_F(TextFileTest, NamesMatchCaseInsensitivelyWithBackslashAsSeparator) {
   EXPECT_EQ(ResolvePath("NORMAL\\abc.z6"), "Normal/Abc.z6");
   // A name that does not exist yet is taken in upper case, inside the existing folder.
   EXPECT_EQ(ResolvePath("normal\\neu.z6"), "Normal/NEU.Z6");
-  CreateEmptyFile("normal\\neu.z6");
+  ReplaceFile("normal\\neu.z6", "");
   EXPECT_TRUE(std::filesystem::exists("Normal/NEU.Z6"));
   EXPECT_EQ(ListFiles("NORMAL\\", "Z6"), (Lines{"Abc.z6", "NEU.Z6"}));
 }
@@ -254,7 +259,6 @@ TEST_F(TextFileTest, ReadOnlyFileIsAccessDeniedAndStaysAsItWas) {
       {"append", "alt\r\n", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
       {"append after a line without end", "alt", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
       {"append after a Ctrl-Z", "alt\x1A", [](std::string_view name) { AppendTextLine(name, "neu\r\n"); }},
-      {"create", "alt\r\n", [](std::string_view name) { CreateEmptyFile(name); }},
       {"erase", "alt\r\n", [](std::string_view name) { EraseFile(name); }},
   };
   for (const auto& c : cases) {
@@ -313,6 +317,86 @@ TEST_F(TextFileTest, AppendedLineIsReadAsTheNewLastLine) {
     AppendTextLine("text.dat", "neu\r\n");
     EXPECT_EQ(directory.ReadFile("TEXT.DAT"), c.after);
     EXPECT_EQ(ReadLines("text.dat").back(), "neu");
+  }
+}
+
+// What another writer does to TEXT.DAT: bytes appended, bytes written over
+// its own at an offset, its modification time.
+void AppendBytes(std::string_view bytes) {
+  const int fd = ::open("TEXT.DAT", O_WRONLY | O_APPEND);
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+void WriteOver(off_t at, std::string_view bytes) {
+  const int fd = ::open("TEXT.DAT", O_WRONLY);
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+timespec ModifiedTime(const char* name) {
+  struct stat st {};
+  ::stat(name, &st);
+  return st.st_mtim;
+}
+void SetModifiedTime(const char* name, timespec modified) {
+  const timespec times[2] = {{0, UTIME_OMIT}, modified};
+  ASSERT_EQ(::utimensat(AT_FDCWD, name, times, 0), 0);
+}
+
+// A file is looked through for a Ctrl-Z once, and the file the last append
+// left is trusted only while nobody has written to it since: whatever
+// another writer did in between is mended as in any file.
+TEST_F(TextFileTest, AppendMendsWhatAnotherWriterChangedSinceTheLastAppend) {
+  const struct {
+    const char* change;
+    void (*write)();
+    const char* after;
+  } cases[] = {
+      {"nothing", [] {}, "alt\r\neins\r\nzwei\r\n"},
+      {"Ctrl-Z appended", [] { AppendBytes("\x1A"); }, "alt\r\neins\r\nzwei\r\n"},
+      {"Ctrl-Z and a line appended", [] { AppendBytes("\x1Arest\r\n"); }, "alt\r\neins\r\nzwei\r\n"},
+      {"line without end appended", [] { AppendBytes("drei"); }, "alt\r\neins\r\ndrei\r\nzwei\r\n"},
+      {"line with a lone CR appended", [] { AppendBytes("drei\r"); }, "alt\r\neins\r\ndrei\r\nzwei\r\n"},
+      {"CR written over with Ctrl-Z, other time",
+       [] {
+         WriteOver(3, "\x1A");
+         SetModifiedTime("TEXT.DAT", {1, 0});
+       },
+       "alt\r\nzwei\r\n"},
+      {"CR written over with Ctrl-Z, time put back",
+       [] {
+         const timespec modified = ModifiedTime("TEXT.DAT");
+         WriteOver(3, "\x1A");
+         SetModifiedTime("TEXT.DAT", modified);
+       },
+       "alt\r\nzwei\r\n"},
+      {"LF written over with Ctrl-Z, time put back",
+       [] {
+         const timespec modified = ModifiedTime("TEXT.DAT");
+         WriteOver(10, "\x1A");
+         SetModifiedTime("TEXT.DAT", modified);
+       },
+       "alt\r\neins\r\nzwei\r\n"},
+      {"replaced by a file of the same size and time",
+       [] {
+         const timespec modified = ModifiedTime("TEXT.DAT");
+         {
+           std::ofstream other("OTHER.DAT", std::ios::binary);
+           other << "alt\r\nein\x1A\r\n";
+         }
+         SetModifiedTime("OTHER.DAT", modified);
+         ASSERT_EQ(std::rename("OTHER.DAT", "TEXT.DAT"), 0);
+       },
+       "alt\r\nein\r\nzwei\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    directory.WriteFile("TEXT.DAT", "alt\r\n");
+    AppendTextLine("text.dat", "eins\r\n");
+    // Timestamps may be as coarse as a clock tick: the other writer comes in a later one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    c.write();
+    AppendTextLine("text.dat", "zwei\r\n");
+    EXPECT_EQ(directory.ReadFile("TEXT.DAT"), c.after);
   }
 }
 
