@@ -1,9 +1,8 @@
 // What the evaluation benchmarks share: random draws as an archive, a working
 // directory of their own with one game-number file, the scripted console with
-// the real clock, and a reporter that prints the ratios of the run.
-//   the kernel's speed-up:  plain rule / kernel, for the same work (where
-//                           the plain rule counts a share of the file only,
-//                           its time is taken for the whole file)
+// the real clock, and a reporter that prints the ratios of the run (of the
+// medians when the run repeats, --benchmark_repetitions).
+//   the kernel's speed-up:  plain rule / kernel, for the same work
 //   the whole run's cost:   whole run - one-line run, and that against the
 //                           kernel, the one-line run being the fixed cost of
 //                           a run of this kind
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "archive/draw_archive.h"
+#include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
@@ -66,6 +66,26 @@ inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
     }
   }
   return archive;
+}
+
+// The bit sets of all archived draws, built again as at the start of a run.
+inline void BuildTargets(TargetDraws& targets, const DrawArchive& archive) {
+  targets = TargetDraws{};
+  AddArchivedDraws(targets, archive, {1, kMaxDraws});
+}
+
+// Times count(targets, path), the file counted by the kernel on that path
+// with the draws' bit sets built first, and gives its result.
+template <typename Count>
+WinCounts TimeKernel(benchmark::State& state, MachinePath path, Count count) {
+  if (!MachineRuns(path)) state.SkipWithError("the processor lacks this path");
+  auto targets = std::make_unique<TargetDraws>();
+  WinCounts wins;
+  for (auto _ : state) {
+    wins = count(*targets, path);
+    benchmark::DoNotOptimize(wins);
+  }
+  return wins;
 }
 
 // A game-number line: the first character, then each number in two places.
@@ -142,21 +162,22 @@ struct ScriptedProgram {
   std::unique_ptr<Program> program;
 };
 
-// Keeps the mean time of each benchmark and prints the ratios at the end.
+// Keeps the time of each benchmark, the median where it repeats, and prints
+// the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  // plainShare: the share of the kernel's work the plain rule counts.
-  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun,
-                double plainShare = 1)
+  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
       : kernel_(std::move(kernel)),
         plain_(std::move(plain)),
         whole_(std::move(wholeRun)),
-        oneLine_(std::move(oneLineRun)),
-        plainShare_(plainShare) {}
+        oneLine_(std::move(oneLineRun)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
+    // The repetitions come first, their aggregates after them.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+        times_[run.run_name.str()] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -164,8 +185,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
     if (has(plain_) && has(kernel_)) {
-      std::cout << plain_ << (plainShare_ == 1 ? "" : " for the whole file") << " / " << kernel_ << " = "
-                << times_[plain_] / plainShare_ / times_[kernel_] << "\n";
+      std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
     }
     if (has(whole_) && has(oneLine_) && has(kernel_)) {
       const double aboveFixed = times_[whole_] - times_[oneLine_];
@@ -176,7 +196,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::string kernel_, plain_, whole_, oneLine_;
-  double plainShare_;
   std::map<std::string, double> times_;
 };
 

@@ -3,8 +3,8 @@
 //   BM_Kernel: ClassifyAgainstTargets for every line, the bit sets of the
 //   draws built once; on the baseline path, the popcnt path and the fastest
 //   path of this processor, which the program takes.
-//   BM_PlainRule: ClassifyGame, the counting rule itself, for every line and
-//   draw; no keyboard is polled.
+//   BM_PlainRule: the counting rule itself, ClassifyGame (inline) for every
+//   line and draw; no keyboard is polled.
 //   BM_WholeRun/10000: the whole run on the scripted console, from the
 //   sub-menu to the result on screen: the file read, every line evaluated,
 //   the results written every 20 ms by the real clock, the Esc poll.
@@ -24,6 +24,7 @@ constexpr int kLines = 10000;
 struct Data {
   std::vector<SixNumbers> games;
   std::vector<DrawValues> draws;
+  DrawArchive archive;
 };
 
 const Data& TheData() {
@@ -32,26 +33,23 @@ const Data& TheData() {
     Data d;
     for (const DrawValues& game : RandomDraws(random, kLines)) d.games.push_back(game.numbers);
     d.draws = RandomDraws(random, kMaxDraws);
+    d.archive = ArchiveOf(d.draws);
     return d;
   }();
   return data;
 }
 
-WinCounts kernelWins, plainWins;
+// The file as the program counts it: the draws' bit sets built, then every
+// line by the kernel.
+WinCounts KernelCount(TargetDraws& targets, MachinePath path) {
+  BuildTargets(targets, TheData().archive);
+  WinCounts wins;
+  for (const SixNumbers& game : TheData().games) ClassifyAgainstTargets(wins, true, game, targets, path);
+  return wins;
+}
 
 void BM_Kernel(benchmark::State& state, MachinePath path) {
-  if (!MachineRuns(path)) return state.SkipWithError("the processor lacks this path");
-  const Data& data = TheData();
-  const DrawArchive archive = ArchiveOf(data.draws);
-  auto targets = std::make_unique<TargetDraws>();
-  for (auto _ : state) {
-    WinCounts wins;
-    *targets = TargetDraws{};
-    AddArchivedDraws(*targets, archive, {1, kMaxDraws});
-    for (const SixNumbers& game : data.games) ClassifyAgainstTargets(wins, true, game, *targets, path);
-    benchmark::DoNotOptimize(wins);
-    kernelWins = wins;
-  }
+  TimeKernel(state, path, KernelCount);
   state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
 }
 BENCHMARK_CAPTURE(BM_Kernel, baseline, MachinePath::kBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -60,16 +58,17 @@ BENCHMARK_CAPTURE(BM_Kernel, fastest, FastestMachinePath())->Unit(benchmark::kMi
 
 void BM_PlainRule(benchmark::State& state) {
   const Data& data = TheData();
+  WinCounts wins;
   for (auto _ : state) {
-    WinCounts wins;
+    wins = WinCounts{};
     for (const SixNumbers& game : data.games) {
       for (const DrawValues& draw : data.draws) ClassifyGame(wins, true, game, draw.numbers, draw.zz);
     }
     benchmark::DoNotOptimize(wins);
-    plainWins = wins;
   }
   state.counters["ns_per_pair"] = TimePer(static_cast<double>(kLines) * kMaxDraws);
-  if (!SameWins(kernelWins, plainWins)) state.SkipWithError("kernel and plain rule differ");
+  auto targets = std::make_unique<TargetDraws>();
+  if (!SameWins(KernelCount(*targets, FastestMachinePath()), wins)) state.SkipWithError("kernel and plain rule differ");
 }
 BENCHMARK(BM_PlainRule)->Unit(benchmark::kMillisecond)->UseRealTime();
 

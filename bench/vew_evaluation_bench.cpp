@@ -2,8 +2,9 @@
 // ("seit es Lotto gibt" over the whole archive, 390 million games), in one
 // run:
 //   BM_Kernel: CountVewLine for every line, the games' sets added bit-sliced
-//   over all draws; on the baseline path, the popcnt path and the fastest
-//   path of this processor, which the program takes.
+//   over all draws, the bit sets of the draws built once; on the baseline
+//   path, the popcnt path and the fastest path of this processor, which the
+//   program takes.
 //   BM_PlainRule: CountVewLinePlain, the rule cell by cell for every game and
 //   draw; no keyboard is polled.
 //   BM_WholeRun/1000: the whole run on the scripted console, from the VEW
@@ -27,7 +28,7 @@ struct Workload {
   VewTable table;
   std::vector<std::vector<int>> lines;
   std::vector<DrawValues> draws;
-  std::unique_ptr<TargetDraws> targets = std::make_unique<TargetDraws>();
+  DrawArchive archive;
 };
 
 const Workload& TheWorkload() {
@@ -46,44 +47,49 @@ const Workload& TheWorkload() {
       w.lines.emplace_back(numbers.begin(), numbers.begin() + kSystem.numberCount);
     }
     w.draws = RandomDraws(random, kMaxDraws);
-    for (const DrawValues& draw : w.draws) AddTargetDraw(*w.targets, draw.numbers, draw.zz);
+    w.archive = ArchiveOf(w.draws);
     return w;
   }();
   return workload;
 }
 
-WinCounts kernelWins, plainWins;
-
-template <typename Count>
-void CountFile(benchmark::State& state, WinCounts& result, Count count) {
+// The file as the program counts it: the draws' bit sets built, then every
+// line by the kernel.
+WinCounts KernelCount(TargetDraws& targets, MachinePath path) {
   const Workload& w = TheWorkload();
-  for (auto _ : state) {
-    WinCounts wins;
-    for (const std::vector<int>& line : w.lines) count(w, line, wins);
-    benchmark::DoNotOptimize(wins);
-    result = wins;
-  }
-  state.counters["ns_per_game"] = TimePer(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount);
-  state.counters["sixes"] = static_cast<double>(result.six);
+  BuildTargets(targets, w.archive);
+  WinCounts wins;
+  for (const std::vector<int>& line : w.lines)
+    CountVewLine(w.table, kSystem.gameCount, true, line, targets, wins, path);
+  return wins;
 }
 
-void BM_Kernel(benchmark::State& state, MachinePath path) {
-  if (!MachineRuns(path)) return state.SkipWithError("the processor lacks this path");
-  CountFile(state, kernelWins, [path](const Workload& w, const std::vector<int>& line, WinCounts& wins) {
-    CountVewLine(w.table, kSystem.gameCount, true, line, *w.targets, wins, path);
-  });
+void Counters(benchmark::State& state, const WinCounts& wins) {
+  state.counters["ns_per_game"] = TimePer(static_cast<double>(kLines) * kMaxDraws * kSystem.gameCount);
+  state.counters["sixes"] = static_cast<double>(wins.six);
 }
+
+void BM_Kernel(benchmark::State& state, MachinePath path) { Counters(state, TimeKernel(state, path, KernelCount)); }
 BENCHMARK_CAPTURE(BM_Kernel, baseline, MachinePath::kBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Kernel, popcnt, MachinePath::kPopcnt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Kernel, fastest, FastestMachinePath())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainRule(benchmark::State& state) {
-  CountFile(state, plainWins, [](const Workload& w, const std::vector<int>& line, WinCounts& wins) {
-    CountVewLinePlain(w.table, kSystem.gameCount, true, line, *w.targets, wins);
-  });
-  if (!SameWins(kernelWins, plainWins)) state.SkipWithError("kernel and plain rule differ");
+  const Workload& w = TheWorkload();
+  auto targets = std::make_unique<TargetDraws>();
+  BuildTargets(*targets, w.archive);
+  WinCounts wins;
+  for (auto _ : state) {
+    wins = WinCounts{};
+    for (const std::vector<int>& line : w.lines) {
+      CountVewLinePlain(w.table, kSystem.gameCount, true, line, *targets, wins);
+    }
+    benchmark::DoNotOptimize(wins);
+  }
+  Counters(state, wins);
+  if (!SameWins(KernelCount(*targets, FastestMachinePath()), wins)) state.SkipWithError("kernel and plain rule differ");
 }
-BENCHMARK(BM_PlainRule)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainRule)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WholeRun(benchmark::State& state) {
   const Workload& w = TheWorkload();
@@ -102,7 +108,7 @@ BENCHMARK(BM_WholeRun)->Arg(kLines)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/iterations:1/real_time",
-                         "BM_WholeRun/1000/real_time", "BM_WholeRun/1/real_time");
+  RatioReporter reporter("BM_Kernel/fastest/real_time", "BM_PlainRule/real_time", "BM_WholeRun/1000/real_time",
+                         "BM_WholeRun/1/real_time");
   return RunWithRatios(argc, argv, reporter);
 }

@@ -125,6 +125,13 @@ void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span
   if (const int row = WinClassRow(saturday, hits, holdsZZ); row != 0) AddWins(wins, table.row(row), 1);
 }
 
+void EvaluateVollsystemTargetsPlain(const WinClassTable& table, bool saturday, std::span<const int> line,
+                                    const TargetDraws& targets, WinCounts& wins) {
+  for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
+    EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+  }
+}
+
 void CountSituations(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts, MachinePath path) {
   switch (path) {
     case MachinePath::kBaseline:
@@ -141,10 +148,8 @@ void CountSituations(const TargetDraws& targets, std::span<const int> line, Situ
 
 void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::span<const int> line,
                                const TargetDraws& targets, WinCounts& wins, MachinePath path) {
-  const auto count = static_cast<std::size_t>(targets.count);
   if (!FitsTheSets(line)) {
-    for (std::size_t t = 0; t < count; ++t)
-      EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+    EvaluateVollsystemTargetsPlain(table, saturday, line, targets, wins);
     return;
   }
   SituationCounts situations{};

@@ -23,6 +23,11 @@ struct SystemDefinition;
 void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span<const int> line,
                             const SixNumbers& draw, int zz, WinCounts& wins);
 
+// EvaluateVollsystemLine of the line against every target draw, in order:
+// the rule itself, what EvaluateVollsystemTargets counts by the bit sets.
+void EvaluateVollsystemTargetsPlain(const WinClassTable& table, bool saturday, std::span<const int> line,
+                                    const TargetDraws& targets, WinCounts& wins);
+
 // How many targets a line of distinct numbers 1..49 meets in each situation,
 // at index (hits - 3) * 2 + (1 when it holds ZZ), hits 3..6; the targets that
 // repeat a number are left out (the rule counts them draw by draw).

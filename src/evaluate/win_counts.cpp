@@ -1,6 +1,5 @@
 #include "evaluate/win_counts.h"
 
-#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -29,28 +28,6 @@ constexpr WinRow kSaturdayRows[] = {
 }  // namespace
 
 void ClearWinCounts(WinCounts& wins) { wins = WinCounts{}; }
-
-GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ) {
-  switch (hits) {
-    case 6:
-      return &wins.six;
-    case 5:
-      return holdsZZ ? &wins.fivePlusZZ : &wins.five;
-    case 4:
-      return &wins.four;
-    case 3:
-      return saturday && holdsZZ ? &wins.threePlusZZ : &wins.three;
-    default:
-      return nullptr;
-  }
-}
-
-void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const SixNumbers& draw, int zz) {
-  int hits = 0;
-  for (int number : game) hits += std::count(draw.begin(), draw.end(), number) == 1 ? 1 : 0;
-  const bool holdsZZ = zz != 0 && std::count(game.begin(), game.end(), zz) == 1;
-  if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
-}
 
 void ShowWinTable(Program& program, const WinCounts& wins) {
   const std::span<const WinRow> rows =

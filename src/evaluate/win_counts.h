@@ -2,6 +2,7 @@
 // game of six numbers into a class, and the result table of every evaluation.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,14 +28,33 @@ struct WinCounts {
 void ClearWinCounts(WinCounts& wins);
 
 // The counter of a game with that many hits, holding ZZ or not; none below
-// three hits.
-GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ);
+// three hits. Inline, as ClassifyGame: the plain rules call them for every
+// game and draw.
+inline GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZZ) {
+  switch (hits) {
+    case 6:
+      return &wins.six;
+    case 5:
+      return holdsZZ ? &wins.fivePlusZZ : &wins.five;
+    case 4:
+      return &wins.four;
+    case 3:
+      return saturday && holdsZZ ? &wins.threePlusZZ : &wins.three;
+    default:
+      return nullptr;
+  }
+}
 
 // Adds 1 to the class of the game against the draw. A game number is a hit
 // when it equals exactly one of the drawn numbers; the game holds ZZ when
 // exactly one of its numbers equals it. ZZ 0 means "no additional number" and
 // is never held.
-void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const SixNumbers& draw, int zz);
+inline void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const SixNumbers& draw, int zz) {
+  int hits = 0;
+  for (int number : game) hits += std::count(draw.begin(), draw.end(), number) == 1 ? 1 : 0;
+  const bool holdsZZ = zz != 0 && std::count(game.begin(), game.end(), zz) == 1;
+  if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
+}
 
 // The day's table from (28, 13): one row per class, label in text, count
 // right-aligned in 8 places in numbers. Nothing is cleared first.
