@@ -33,9 +33,6 @@ struct Program {
   Printer* printer = nullptr;
   std::vector<std::string> arguments;  // the command line, without the program name
 
-  // The statistics menu's chain: the choice, then what each of its screens
-  // left it at. The manual leaves it at Esc.
-  char lastKey = ' ';
   DrawDay drawDay;
   std::uint16_t saturdayDrawCount = 0;
   std::uint16_t wednesdayDrawCount = 0;

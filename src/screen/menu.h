@@ -54,8 +54,6 @@ struct MenuOptions {
   std::function<void(Context&)> drawScreen;
   // Runs on every pass after the drawing, before the key is read.
   std::function<void(Context&)> beforeKey = nullptr;
-  // Runs the chosen key instead of the entry that has it.
-  std::function<MenuNext(Context&, char key)> runChoice = nullptr;
 };
 
 // A standard menu screen: frame, title (CP437) on row 5 and the info lines
@@ -83,14 +81,8 @@ MenuNext RunMenu(Screen& screen, Context& context, std::span<const MenuEntry<Con
     if (options.beforeKey) options.beforeKey(context);
     const std::optional<char> key = MenuKey(screen, low, high);
     if (!key) return MenuNext::kStay;
-    MenuNext next = MenuNext::kStay;
-    if (options.runChoice) {
-      next = options.runChoice(context, *key);
-    } else {
-      const auto chosen = std::find_if(entries.begin(), entries.end(),
-                                       [&](const MenuEntry<Context>& entry) { return entry.key == *key; });
-      if (chosen != entries.end()) next = chosen->action(context);
-    }
-    if (next == MenuNext::kLeave) return MenuNext::kStay;
+    const auto chosen = std::find_if(entries.begin(), entries.end(),
+                                     [&](const MenuEntry<Context>& entry) { return entry.key == *key; });
+    if (chosen != entries.end() && chosen->action(context) == MenuNext::kLeave) return MenuNext::kStay;
   }
 }

@@ -72,5 +72,4 @@ void ShowManual(Program& program) {
     if (key == ExtendedKey(kScanUp) && topLine + 10 < manual.lineCount) ++topLine;
     if (key == ExtendedKey(kScanDown) && topLine > 1) --topLine;
   }
-  program.lastKey = kEscKey;  // left with Esc, the last key the viewer read
 }

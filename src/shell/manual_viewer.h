@@ -4,5 +4,5 @@
 struct Program;
 
 // Reads the file anew on every call; at most its first 200 lines, each cut to
-// 78 characters. Returns with lastKey holding Esc (27).
+// 78 characters. Returns when the user presses Esc.
 void ShowManual(Program& program);

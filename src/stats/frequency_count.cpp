@@ -18,18 +18,11 @@ void ShowCountGrid(Program& program, const FrequencyTable& table) {
 }
 
 void CountNumbers(Program& program, std::string_view title) {
-  // Leaving from a range field gives the menu back the digit this screen was
-  // chosen with, not a key pressed under an earlier result: the menu would
-  // open that key's screen next.
-  const char chosenWith = program.lastKey;
   do {
     DrawScreenFrame(program.screen, Status(program));
     CentreText(program.screen, 5, program.screen.colours.title, title);
     const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kCountRange);
-    if (!range) {
-      program.lastKey = chosenWith;
-      return;
-    }
+    if (!range) return;
 
     FrequencyTable table = CountFrequencies(program.archive, range->first, range->last);
     SortFrequencyTable(table);
@@ -37,7 +30,6 @@ void CountNumbers(Program& program, std::string_view title) {
     ShowCountGrid(program, table);
     ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437("Taste = Nochmal Zahlen zählen"),
                   "Esc = Ende");
-    program.lastKey =
-        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
-  } while (program.lastKey != kEscKey);
+    // An extended key is one key: its second code is no field input.
+  } while (program.screen.console.ReadKey().code != kEscKey);
 }

@@ -11,6 +11,5 @@ struct Program;
 // (4, 12): the number in numbers, then "=>" and the count in text.
 void ShowCountGrid(Program& program, const FrequencyTable& table);
 
-// Returns when the user presses Esc in a range field (lastKey as on entry) or
-// under the result (lastKey Esc).
+// Returns when the user presses Esc in a range field or under the result.
 void CountNumbers(Program& program, std::string_view title);

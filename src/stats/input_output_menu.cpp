@@ -33,23 +33,9 @@ const MenuEntry<Program> kEntries[] = {
      [](Program& p) { return ColourSetup(p, " Farbeinstellungen "); }},
 };
 
-// The entries are tested in the order 1 to 6 against lastKey: first the
-// chosen digit, then what each screen that ran left it at. The screens leave
-// it at their digit, Esc or a blank, so one runs per choice.
-MenuNext RunInOrder(Program& program, char key) {
-  program.lastKey = key;  // read by the tests below and by CountNumbers
-  for (const MenuEntry<Program>& entry : kEntries) {
-    if (program.lastKey == entry.key) entry.action(program);
-  }
-  return MenuNext::kStay;
-}
-
 }  // namespace
 
 MenuNext InputOutputMenu(Program& program, std::string_view title) {
   return RunMenu<Program>(program.screen, program, kEntries,
-                          {
-                              .drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); },
-                              .runChoice = RunInOrder,
-                          });
+                          {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});
 }

@@ -32,10 +32,7 @@ void ShowNumberRanges(Program& program, std::string_view title) {
     CentreText(program.screen, 5, colours.title, title);
     const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kRangesRange);
     CentreText(program.screen, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
-    if (!range) {
-      program.lastKey = kEscKey;  // what the statistics menu's chain reads, as under the result
-      return;
-    }
+    if (!range) return;
 
     const NumberRanges ranges = FindNumberRanges(program.archive, range->first, range->last);
     for (int field = 0; field <= kZZ; ++field) {
@@ -48,7 +45,6 @@ void ShowNumberRanges(Program& program, std::string_view title) {
       WriteAt(program.screen, 50, row, colours.text, Cp437("   =   Größte ") + position + " Zahl");
     }
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlenbereich ermitteln", "Esc = Ende");
-    program.lastKey =
-        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
-  } while (program.lastKey != kEscKey);
+    // An extended key is one key: its second code is no field input.
+  } while (program.screen.console.ReadKey().code != kEscKey);
 }

@@ -20,5 +20,5 @@ struct NumberRanges {
 // of 0 takes part, but a smallest ZZ of 0 is given as 1.
 NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int lastDraw);
 
-// Returns with lastKey Esc, from a range field or under the result.
+// Returns when the user presses Esc in a range field or under the result.
 void ShowNumberRanges(Program& program, std::string_view title);

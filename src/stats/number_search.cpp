@@ -74,5 +74,4 @@ void SearchNumber(Program& program, std::string_view title) {
     WriteAt(program.screen, 7, 9, colours.text, kDrawListHeader);
     if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
   }
-  program.lastKey = ' ';  // for the statistics menu's chain: no entry has a blank
 }

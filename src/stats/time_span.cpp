@@ -37,10 +37,7 @@ void ShowTimeSpan(Program& program, std::string_view title) {
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
     const std::optional<std::int16_t> typed =
         NumberField(program.screen, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
-    if (!typed) {
-      program.lastKey = kEscKey;  // what the statistics menu's chain reads, as under the result
-      return;
-    }
+    if (!typed) return;
     const int startDraw = *typed;
 
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
@@ -52,7 +49,6 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                              : Cp437Text(" Nicht alle 49 Zahlen wurden in diesem Zeitraum gezogen "));
     ShowCountGrid(program, table);
     ShowInfoLines(program.screen, colours.infoText, "Taste = Nochmal Zahlen Zeitraum ermitteln", "Esc = Ende");
-    program.lastKey =
-        program.screen.console.ReadKey().code;  // an extended key is one key: its second code is no field input
-  } while (program.lastKey != kEscKey);
+    // An extended key is one key: its second code is no field input.
+  } while (program.screen.console.ReadKey().code != kEscKey);
 }

@@ -17,5 +17,5 @@ struct TimeSpan {
 // ZZ of 0 counts nothing) and stops at the draw that completes the set.
 TimeSpan FindTimeSpan(const DrawArchive& archive, int startDraw);
 
-// Returns with lastKey Esc, from the field or under the result.
+// Returns when the user presses Esc in the field or under the result.
 void ShowTimeSpan(Program& program, std::string_view title);

@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const RuntimeError&) {
     return 0;
   }
-  Require(program.lastKey == 27, "the viewer ends with Esc");
   Require(backend.KeysLeft() == 0, "every key was read");
   const ScreenBuffer& screen = console.Screen();
   Require(screen.at(1, 1).ch == 0xC9 && screen.at(80, 24).ch == 0xBC, "the frame stays");

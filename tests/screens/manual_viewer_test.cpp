@@ -119,12 +119,11 @@ TEST_F(ManualViewer, LinesAreShownAsTheyStand) {
   EXPECT_EQ(TextAt(2, 11, 78), WindowRow(""));
 }
 
-TEST_F(ManualViewer, EscLeavesWithEscInLastKeyAndTheNextCallReadsAgainFromLineOne) {
+TEST_F(ManualViewer, EscLeavesAndTheNextCallReadsAgainFromLineOne) {
   directory.WriteFile("hilfe.hlp", NumberedLines(20));
   backend.Extended(kScanUp);
   backend.Type(kEsc);
   EXPECT_FALSE(RunUntilScriptEnd([&] { ShowManual(program); }));
-  EXPECT_EQ(program.lastKey, 27);
   directory.WriteFile("hilfe.hlp", "neu\r\n");
   ASSERT_TRUE(RunUntilScriptEnd([&] { ShowManual(program); }));
   EXPECT_EQ(TextAt(2, 7, 78), WindowRow("neu"));

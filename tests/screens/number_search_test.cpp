@@ -175,7 +175,7 @@ TEST_F(NumberSearch, SpaceStartsAFreshSearchWithAnEmptyField) {
   ExpectWindow({5, 10, 12});
 }
 
-TEST_F(NumberSearch, EscInAFieldOrUnderTheListLeavesWithABlankLastKey) {
+TEST_F(NumberSearch, EscInAFieldOrUnderTheListLeaves) {
   const struct {
     const char* name;
     std::string keys;
@@ -189,9 +189,7 @@ TEST_F(NumberSearch, EscInAFieldOrUnderTheListLeavesWithABlankLastKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseSmallArchive(Day::kSaturday);
-    program.lastKey = '5';
     EXPECT_FALSE(Search(c.keys));
-    EXPECT_EQ(program.lastKey, ' ');
   }
 }
 

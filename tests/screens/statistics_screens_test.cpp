@@ -264,28 +264,25 @@ TEST_F(Statistics, ScreensLeaveOnEscAndStartAgainOnOtherKeys) {
     const char* name;
     const std::function<void(Program&)>& screen;
     std::string keys;
-    char lastKey;
     bool newCycle;  // left in a fresh cycle, with no result on the screen
   } cases[] = {
-      {"count: Esc in the first field keeps the menu digit", count, kEsc, '2', false},
-      {"count: Esc in the second field keeps the menu digit", count, "\r" + kEsc, '2', false},
-      {"count: Esc under the result", count, "\r\r" + kEsc, 27, false},
-      {"count: a key under the result asks again", count, "\r\rx" + kEsc, '2', true},
-      {"count: a menu digit under the result is not kept", count, "\r\r3" + kEsc, '2', true},
-      {"ranges: Esc in the first field", ranges, kEsc, 27, false},
-      {"ranges: Esc in the second field", ranges, "\r" + kEsc, 27, false},
-      {"ranges: Esc under the result", ranges, "\r\r" + kEsc, 27, false},
-      {"ranges: a key under the result asks again", ranges, "\r\r5\r" + kEsc, 27, true},
-      {"span: Esc in the field", span, kEsc, 27, false},
-      {"span: Esc under the result", span, "\r" + kEsc, 27, false},
-      {"span: a key under the result asks again", span, "\r " + kEsc, 27, true},
+      {"count: Esc in the first field", count, kEsc, false},
+      {"count: Esc in the second field", count, "\r" + kEsc, false},
+      {"count: Esc under the result", count, "\r\r" + kEsc, false},
+      {"count: a key under the result asks again", count, "\r\rx" + kEsc, true},
+      {"count: a menu digit under the result asks again", count, "\r\r3" + kEsc, true},
+      {"ranges: Esc in the first field", ranges, kEsc, false},
+      {"ranges: Esc in the second field", ranges, "\r" + kEsc, false},
+      {"ranges: Esc under the result", ranges, "\r\r" + kEsc, false},
+      {"ranges: a key under the result asks again", ranges, "\r\r5\r" + kEsc, true},
+      {"span: Esc in the field", span, kEsc, false},
+      {"span: Esc under the result", span, "\r" + kEsc, false},
+      {"span: a key under the result asks again", span, "\r " + kEsc, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UseDay(Day::kWednesday, kSpan);
-    program.lastKey = '2';
     ASSERT_TRUE(Returned([&] { c.screen(program); }, c.keys));
-    EXPECT_EQ(program.lastKey, c.lastKey);
     if (c.newCycle) {
       EXPECT_EQ(TextAt(2, 12, 78), std::string(78, ' '));
     }
@@ -313,7 +310,6 @@ TEST_F(Statistics, AnExtendedKeyUnderTheResultAsksAgainWithTheDefault) {
     ASSERT_FALSE(Returned([&] { c.screen(program); }, c.keys));
     EXPECT_EQ(TextAt(c.column, 7, 7), c.field);
     EXPECT_EQ(TextAt(2, 12, 78), std::string(78, ' '));
-    EXPECT_EQ(program.lastKey, 0);
   }
 }
 
@@ -332,8 +328,11 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
       {"3" + kEsc + "2", " Gezogene Zahlen zählen "},
       {"1" + kEsc + "3", " Gezogene Zahlenbereich "},
       {"4\r" + kEsc + "1", " Gezogene Zahlen auflisten "},
-      // A digit pressed under a result opens no second screen.
+      // A digit pressed under a result, or in the list, opens no second screen.
       {"2\r\r3" + kEsc, " Eingabe - Ausgabe "},
+      {"3\r\r4" + kEsc, " Eingabe - Ausgabe "},
+      {"4\r5" + kEsc, " Eingabe - Ausgabe "},
+      {"57\r\r\r6" + kEsc, " Eingabe - Ausgabe "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
