@@ -51,8 +51,9 @@ std::vector<DrawValues> ReadArchiveDraws(const char* file, bool saturday) {
 void PlanMerge(ArchivePlan& plan, const std::string& historyFile, bool replace) {
   const bool loaded = plan.loadFault.empty();
   if (!loaded && !replace) {
-    throw HistoryError{std::string(plan.file) + " ist kein lesbares Archiv: " + plan.loadFault + " Mit --replace wird " +
-                       plan.file + " neu geschrieben und die alte Datei als " + plan.backup + " behalten."};
+    throw HistoryError{std::string(plan.file) + " ist kein lesbares Archiv: " + plan.loadFault +
+                       " Mit --replace wird " + plan.file + " neu geschrieben und die alte Datei als " + plan.backup +
+                       " behalten."};
   }
   std::vector<DrawValues> history;
   for (const HistoryDraw* draw : plan.history) history.push_back(draw->draw);

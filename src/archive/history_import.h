@@ -32,7 +32,8 @@ struct ArchivePlan {
   const char* backup;
   bool saturday;
   std::vector<const HistoryDraw*> history;
-  bool missing = false;           // the program starts only with both archives: a missing one is made, empty if need be
+  // The program starts only with both archives: a missing one is made, empty if need be.
+  bool missing = false;
   std::string oldBytes = {};           // the file as it was, for the backup
   std::vector<DrawValues> draws = {};  // the file's draws as the program loads them
   std::string loadFault = {};          // why the file cannot be loaded as an archive; "" when it can

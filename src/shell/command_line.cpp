@@ -85,7 +85,8 @@ const Command& CalledBy(std::string_view first) {
 // when it belongs to another command.
 int RefuseOption(const CommandCall& call, const std::string& option) {
   const std::string shown = TerminalLine(option);
-  return WrongCall(call, KnownOption(option) ? "Option " + shown + " gehört nicht hierher" : "unbekannte Option " + shown);
+  return WrongCall(call,
+                   KnownOption(option) ? "Option " + shown + " gehört nicht hierher" : "unbekannte Option " + shown);
 }
 
 }  // namespace

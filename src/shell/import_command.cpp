@@ -25,9 +25,9 @@ std::optional<ImportOptions> ImportOptionsOf(const std::vector<std::string>& arg
   ImportOptions options;
   bool haveFile = false;
   for (const std::string& argument : arguments) {
-    if (argument == kImportOptions[0]) {
+    if (argument == "--replace") {
       options.replace = true;
-    } else if (argument == kImportOptions[1]) {
+    } else if (argument == "--dry-run") {
       options.dryRun = true;
     } else if (haveFile || argument.empty()) {
       return std::nullopt;
@@ -53,7 +53,7 @@ std::string ReadInput(const std::string& file) {
                       : error == ENODEV ? "Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät."
                       : error == EFBIG  ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
                                              " MiB; so groß ist keine Ziehungsdatei."
-                                        : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error));
+                                       : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error));
 }
 
 // The run-time error as a message tells it.
