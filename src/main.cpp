@@ -22,6 +22,7 @@
 #include "platform/terminal_screen.h"
 #include "program.h"
 #include "shell/command_line.h"
+#include "shell/init_command.h"
 #include "shell/start_up.h"
 
 namespace {

@@ -18,7 +18,8 @@ struct HistoryDraw {
   std::string where;  // "Datensatz 12" or "Zeile 7": for the messages
 };
 
-// A fault of the input: the whole message, naming file, record or line and value.
+// A fault of the input, or an archive it does not fit: the whole message,
+// naming file, record or line and value.
 struct HistoryError {
   std::string message;
 };

@@ -24,26 +24,6 @@ namespace {
 // Names compare as the program lists them: in CP437 upper case.
 bool SameName(std::string_view a, std::string_view b) { return Cp437Upper(a) == Cp437Upper(b); }
 
-// The entry of directory dir whose name, decoded into CP437, is part, else
-// one that matches it case-insensitively, or "".
-std::string FindEntry(const std::string& dir, std::string_view part) {
-  DIR* d = opendir(dir.empty() ? "." : dir.c_str());  // dir is "/" for the root
-  if (d == nullptr) return {};
-  std::string found;
-  while (const dirent* e = readdir(d)) {
-    const std::string_view name = e->d_name;
-    const std::optional<std::string> shown = NameToCp437(name);
-    if (shown == part) {
-      found = name;
-      break;
-    }
-    // A name that is no text of the locale can still be given as it stands.
-    if (found.empty() && ((shown && SameName(*shown, part)) || name == part)) found = name;
-  }
-  closedir(d);
-  return found;
-}
-
 // A missing folder on the way to a file is "path not found" (3), as DOS tells
 // it apart from a missing file (2); this system says "no such entry" to both.
 int DosErrorOf(int error, std::string_view dosName, FileAccess access = FileAccess::kWrite) {
@@ -314,6 +294,24 @@ mode_t CurrentUmask() {
 }
 
 }  // namespace
+
+std::string FindEntry(const std::string& dir, std::string_view part) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());  // dir is "/" for the root
+  if (d == nullptr) return {};
+  std::string found;
+  while (const dirent* e = readdir(d)) {
+    const std::string_view name = e->d_name;
+    const std::optional<std::string> shown = NameToCp437(name);
+    if (shown == part) {
+      found = name;
+      break;
+    }
+    // A name that is no text of the locale can still be given as it stands.
+    if (found.empty() && ((shown && SameName(*shown, part)) || name == part)) found = name;
+  }
+  closedir(d);
+  return found;
+}
 
 std::string ResolvePath(std::string_view dosName) {
   const bool absolute = !dosName.empty() && (dosName[0] == '\\' || dosName[0] == '/');

@@ -18,6 +18,11 @@
 // yet is taken in upper case, in the locale's encoding.
 std::string ResolvePath(std::string_view dosName);
 
+// The name on this system of the entry of folder dir (a path of this system,
+// "" for the working directory) whose name, decoded into CP437, is part,
+// else of one that matches it regardless of case; "" when there is none.
+std::string FindEntry(const std::string& dir, std::string_view part);
+
 // Text files are read by DOS rules: lines end in CR LF or LF, a Ctrl-Z ends the
 // file, and a last line without line end still counts. A final line end does
 // not add an empty line. Only a regular file is read: a pipe, a device or a

@@ -2,7 +2,7 @@
 // archives of a folder, merged after the archive's last draws, refused,
 // replaced with a backup, capped at 3000 draws; bad or hostile input and
 // refused writes leave every file as it was.
-#include "archive/history_import.h"
+#include "shell/import_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/archive_merge.h"
+#include "support/command_line_call.h"
 #include "support/file_size_limit.h"
 #include "support/read_deadline.h"
 #include "support/temp_directory.h"
@@ -112,6 +112,18 @@ TEST(HistoryImport, SampleIntoAnEmptyFolderWritesTheWeeklyDrawsAndSkipsWednesday
   EXPECT_TRUE(Holds(result.out, ": 44 Ziehungen gelesen (JSON), 09.10.1955 bis 22.07.2026.\n")) << result.out;
   EXPECT_TRUE(Holds(result.out, "szahlen.dat: 29 Ziehungen angehängt vom 09.10.1955 bis 18.07.2026")) << result.out;
   EXPECT_TRUE(Holds(result.out, "Übersprungen: 15 Mittwochsziehungen")) << result.out;
+}
+
+TEST(CommandLineOption, ImportTakesItsOptionsBeforeOrAfterTheFile) {
+  TempWorkingDirectory directory;
+  for (const auto& arguments :
+       {std::vector<std::string>{"import", "--dry-run", KUGELFIX_SAMPLE_HISTORY},
+        std::vector<std::string>{"import", KUGELFIX_SAMPLE_HISTORY, "--replace", "--dry-run"}}) {
+    const Answer answer = Call(arguments);
+    EXPECT_EQ(answer.exitCode, 0) << answer.err;
+    EXPECT_NE(answer.out.find("Probelauf (--dry-run): nichts geschrieben."), std::string::npos) << answer.out;
+  }
+  EXPECT_TRUE(fs::is_empty(directory.Path()));
 }
 
 // The archive's ZZ (known before 2013) is kept; the history has none, so it
@@ -465,45 +477,6 @@ TEST(HistoryImport, AtMost3000DrawsTheNewestKept) {
   EXPECT_EQ(merged.exitCode, 0) << merged.err;
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), newest);
   EXPECT_TRUE(Holds(merged.out, "szahlen.dat: 5 Ziehungen angehängt")) << merged.out;
-}
-
-// Past 3000 draws Wednesday loses whole pairs: 3001 draws (the last an A
-// alone) keep 2999, so that the first is still an A.
-TEST(ArchiveMerge, WednesdayLeavesOutWholePairs) {
-  std::vector<DrawValues> history;
-  for (int i = 0; i < 3001; ++i) history.push_back({{1 + i % 43, 44, 45, 46, 47, 48}, 1 + i / 43 % 43});
-  const std::vector<DrawValues> archive(history.begin(), history.begin() + 2999);
-  const ArchiveMerge merge = MergeIntoArchive(archive, history, false, true);
-  EXPECT_TRUE(merge.tailFound);
-  EXPECT_EQ(merge.appended, 2);
-  EXPECT_EQ(merge.leftOut, 2);
-  ASSERT_EQ(merge.draws.size(), 2999u);
-  EXPECT_TRUE(std::equal(merge.draws.begin(), merge.draws.end(), history.begin() + 2));
-  EXPECT_EQ(MergeIntoArchive(archive, history, false, false).leftOut, 1) << "Saturday has no pairs";
-}
-
-TEST(ArchiveMerge, TailIsFoundByTheSixNumbersAndTheZZWhereBothHaveOne) {
-  const std::vector<DrawValues> history = {
-      {{1, 2, 3, 4, 5, 6}, 0}, {{7, 8, 9, 10, 11, 12}, 13}, {{1, 2, 3, 4, 5, 7}, 0}};
-  const struct {
-    const char* name;
-    std::vector<DrawValues> archive;
-    bool found;
-    int appended;
-  } cases[] = {
-      {"empty archive", {}, true, 3},
-      {"ZZ only in the archive", {{{1, 2, 3, 4, 5, 6}, 9}}, true, 2},
-      {"same ZZ", {{{7, 8, 9, 10, 11, 12}, 13}}, true, 1},
-      {"other ZZ", {{{7, 8, 9, 10, 11, 12}, 14}}, false, 0},
-      {"up to date", history, true, 0},
-      {"tail not in the history", {{{1, 2, 3, 4, 5, 6}, 0}, {{1, 2, 3, 4, 5, 7}, 0}}, false, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ArchiveMerge merge = MergeIntoArchive(c.archive, history, false, false);
-    EXPECT_EQ(merge.tailFound, c.found);
-    EXPECT_EQ(merge.appended, c.appended);
-  }
 }
 
 }  // namespace

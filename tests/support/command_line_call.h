@@ -1,0 +1,28 @@
+// A call of the command line as a test makes it: the arguments, the folders
+// of the shipped data (the source tree's data/ unless told), version "9.8";
+// what comes back.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+
+const std::filesystem::path kShipped = KUGELFIX_DATA_DIR;
+
+struct Answer {
+  std::optional<int> exitCode;
+  std::string out;
+  std::string err;
+};
+
+inline Answer Call(const std::vector<std::string>& arguments,
+                   const std::vector<std::filesystem::path>& shipped = {kShipped}) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::optional<int> exitCode = RunCommandLineOption(arguments, shipped, "9.8", out, err);
+  return {exitCode, out.str(), err.str()};
+}
