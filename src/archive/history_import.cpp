@@ -9,6 +9,7 @@
 
 #include "archive/append_draw.h"
 #include "archive/archive_merge.h"
+#include "archive/draw_day_files.h"
 #include "archive/draw_files.h"
 #include "archive/draw_history.h"
 #include "platform/cp437.h"
@@ -183,10 +184,10 @@ struct FileWrite {
 };
 
 // The files to write, in an order that leaves a folder the program starts in
-// wherever a cut falls, for it needs both archives: a missing mzahlen.dat
-// first, else szahlen.dat first (where both are missing, the folder without
-// szahlen.dat is one still to be set up, as before). A backup comes just
-// before its archive.
+// wherever a cut falls, for it needs both archives: a missing Wednesday
+// archive first, else the Saturday one first (where both are missing, the
+// folder without the Saturday archive is one still to be set up, as before).
+// A backup comes just before its archive.
 std::vector<FileWrite> FileWrites(const ArchivePlan (&plans)[2]) {
   std::vector<FileWrite> writes;
   const bool wednesdayFirst = plans[1].missing;
@@ -240,8 +241,9 @@ int Run(const ImportOptions& options, std::ostream& out) {
   if (history.draws.empty()) throw ImportFault{options.file + ": Die Datei enthält keine Ziehung."};
   const SortedHistory sorted = SortByArchive(history.draws);
   // A new file gets an upper-case name, so the backup is named as it will stand on disk.
-  ArchivePlan plans[] = {{"szahlen.dat", "SZAHLEN.BAK", true, sorted.weekly, {}, {}},
-                         {"mzahlen.dat", "MZAHLEN.BAK", false, sorted.wednesday, {}, {}}};
+  const char* const wednesdayArchive = FilesOf(Day::kWednesday).archive;
+  ArchivePlan plans[] = {{FilesOf(Day::kSaturday).archive, "SZAHLEN.BAK", true, sorted.weekly, {}, {}},
+                         {wednesdayArchive, "MZAHLEN.BAK", false, sorted.wednesday, {}, {}}};
   for (ArchivePlan& plan : plans) {
     plan.missing = !FileExists(plan.file);
     if (!plan.history.empty()) Plan(plan, options);
@@ -254,12 +256,12 @@ int Run(const ImportOptions& options, std::ostream& out) {
   for (const ArchivePlan& plan : plans) Summarise(plan, options.dryRun, summary);
   if (sorted.singleWednesday > 0) {
     summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
-            << ", eine je Mittwoch ohne Zusatzzahl; mzahlen.dat führt je Mittwoch die Ziehungen "
-               "A und B mit Zusatzzahl.\n";
+            << ", eine je Mittwoch ohne Zusatzzahl; " << wednesdayArchive
+            << " führt je Mittwoch die Ziehungen A und B mit Zusatzzahl.\n";
   }
   if (sorted.withoutZZ > 0) {
     summary << "Übersprungen: " << Counted(sorted.withoutZZ, "Mittwochsziehung", "Mittwochsziehungen")
-            << " A und B ohne Zusatzzahl; mzahlen.dat führt sie nur mit Zusatzzahl.\n";
+            << " A und B ohne Zusatzzahl; " << wednesdayArchive << " führt sie nur mit Zusatzzahl.\n";
   }
   if (sorted.withoutPartner > 0) {
     summary << "Übersprungen: " << Counted(sorted.withoutPartner, "Mittwochsziehung", "Mittwochsziehungen")

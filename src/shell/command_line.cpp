@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "archive/draw_day_files.h"
 #include "archive/history_import.h"
 #include "platform/cp437.h"
 #include "platform/folder_lock.h"
@@ -17,8 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kArchives[] = {"szahlen.dat", "mzahlen.dat"};
 
 constexpr char kUsage[] =
     "Aufruf: kugelfix                 startet Kugelfix im aktuellen Datenordner\n"
@@ -145,8 +144,8 @@ int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ost
       err << "kugelfix --init: " << Shown(folder) << " ist kein Ordner.\n";
       return 1;
     }
-    for (const char* archive : kArchives) {
-      if (const std::optional<fs::path> existing = FindEntry(folder, archive)) {
+    for (const DrawDayFiles& day : kDrawDays) {
+      if (const std::optional<fs::path> existing = FindEntry(folder, day.archive)) {
         err << "kugelfix --init: In " << Shown(folder) << " gibt es schon das Archiv " << Shown(existing->filename())
             << "; Kugelfix überschreibt es nicht.\n";
         return 1;
@@ -208,7 +207,7 @@ std::optional<int> RunCommandLineOption(const std::vector<std::string>& argument
   }
   for (const fs::path& folder : shippedData) {
     std::error_code error;
-    if (fs::is_regular_file(folder / kArchives[0], error)) {
+    if (fs::is_regular_file(folder / kDrawDays[0].archive, error)) {
       return InitDataFolder(arguments.size() == 2 ? fs::path(arguments[1]) : fs::path("."), folder, out, err);
     }
   }
@@ -219,10 +218,10 @@ std::optional<int> RunCommandLineOption(const std::vector<std::string>& argument
 }
 
 RuntimeError WithDataFolderHint(RuntimeError error) {
-  for (const char* archive : kArchives) {
-    if (error.code == kFileNotFound && error.message.empty() && error.place == std::string("reset ") + archive) {
+  for (const DrawDayFiles& day : kDrawDays) {
+    if (error.message.empty() && error.missingFile == day.archive) {
       // One line under the screen, shorter than its 80 columns.
-      error.message = std::string("Hier fehlt ") + archive + "; einen Datenordner legt \"kugelfix --init\" an.";
+      error.message = std::string("Hier fehlt ") + day.archive + "; einen Datenordner legt \"kugelfix --init\" an.";
     }
   }
   return error;
