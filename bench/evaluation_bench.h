@@ -136,14 +136,11 @@ class ClockedBackend : public ScriptedBackend {
 };
 
 // The program on the scripted console with the real clock for a whole run:
-// Saturday, the draws as its archive, its game-number files in folder (of
-// the BenchDirectory).
+// Saturday, the draws as its archive (the game-number files in the
+// BenchDirectory's folder of the kind).
 struct ScriptedProgram {
-  ScriptedProgram(const std::vector<DrawValues>& draws, const std::string& folder, std::string_view systemName)
-      : program(std::make_unique<Program>(console)) {
+  explicit ScriptedProgram(const std::vector<DrawValues>& draws) : program(std::make_unique<Program>(console)) {
     program->drawDay.day = Day::kSaturday;
-    program->gameDirectory = folder + "\\";
-    program->systemName = systemName;
     program->archive = ArchiveOf(draws);
     program->drawCount = static_cast<std::uint16_t>(draws.size());
   }

@@ -62,7 +62,7 @@ void BM_PlainRule(benchmark::State& state) {
   for (auto _ : state) {
     wins = WinCounts{};
     for (const SixNumbers& game : data.games) {
-      for (const DrawValues& draw : data.draws) ClassifyGame(wins, true, game, draw.numbers, draw.zz);
+      for (const DrawValues& draw : data.draws) ClassifyGame(wins, true, game, draw);
     }
     benchmark::DoNotOptimize(wins);
   }
@@ -79,7 +79,7 @@ void BM_WholeRun(benchmark::State& state) {
     lines.push_back(GameLine({game.begin(), game.end()}));
   }
   const BenchDirectory directory("NORMAL", "BENCH.Z6", lines);
-  ScriptedProgram scripted(TheData().draws, "NORMAL", "Normal-Lotto");
+  ScriptedProgram scripted(TheData().draws);
   for (auto _ : state) {
     // Entry 3, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.

@@ -96,7 +96,7 @@ void BM_WholeRun(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(w.lines[static_cast<std::size_t>(i)]));
   const BenchDirectory directory("VEW", "BENCH.Z26", lines, {std::string(kSystem.tableFile)});
-  ScriptedProgram scripted(w.draws, "VEW", kSystem.systemName);
+  ScriptedProgram scripted(w.draws);
   for (auto _ : state) {
     // Entry 2, the file, Return in both range fields; the run ends at the
     // deletion offer, where the keys have run out.

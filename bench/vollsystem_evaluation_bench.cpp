@@ -91,7 +91,7 @@ void BM_WholeRun(benchmark::State& state) {
   std::vector<std::string> lines;
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(TheData().lines[static_cast<std::size_t>(i)]));
   const BenchDirectory directory("VOLL", "BENCH.Z16", lines);
-  ScriptedProgram scripted(TheData().draws, "VOLL", "");
+  ScriptedProgram scripted(TheData().draws);
   for (auto _ : state) {
     // Vollsystem 016, "seit es Lotto gibt", the file, Return in both range
     // fields; the run ends at the deletion offer, where the keys have run out.

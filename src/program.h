@@ -2,28 +2,26 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "archive/draw_archive.h"
+#include "archive/draw_day_files.h"
+#include "archive/draw_range.h"
 #include "platform/console.h"
+#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/screen.h"
 
 class Printer;
 
-inline constexpr char kSaturdayCaption[] = "Samstags Lotto";
-inline constexpr char kWednesdayCaption[] = "Mittwochs Lotto";
-
-// The draw day the day menu chose; kNone while the day menu is shown.
-enum class Day { kNone, kSaturday, kWednesday };
-
 struct DrawDay {
   Day day = Day::kNone;
   std::string caption = std::string(17, ' ');  // what the status line shows
-  std::string drawFile;
-  std::string colourFile;
   bool IsSaturday() const { return day == Day::kSaturday; }
+  // The day's archive and colour file; none while no day is chosen.
+  const DrawDayFiles& Files() const { return FilesOf(day); }
 };
 
 struct Program {
@@ -40,11 +38,17 @@ struct Program {
   DrawArchive archive;
   FrequencyTable frequencies;
   TodaysDraw todaysDraw;
-  std::string gameDirectory;  // at most 100 characters, ends with "\"
-  std::string systemName;
 };
 
 // What the status line of the standard screen shows.
 inline StatusLine Status(const Program& program) {
   return {program.saturdayDrawCount, program.wednesdayDrawCount, program.drawDay.caption};
+}
+
+// The range entry as the screen asks for it (see DrawRangeUse), over the
+// draws of the day's archive: the two numbers entered as one DrawRange.
+inline std::optional<DrawRange> AskDrawRange(Program& program, const DrawRangeUse& use) {
+  const std::optional<std::pair<int, int>> entered = AskDrawRange(program.screen, program.drawCount, use);
+  if (!entered) return std::nullopt;
+  return DrawRange{entered->first, entered->second};
 }

@@ -75,13 +75,13 @@ void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::str
   for (int slot = 1; slot <= drawCount; ++slot) {
     StoreDrawLine(archive, slot, text.lines[static_cast<std::size_t>(slot - 1)], saturday, fileName);
   }
-  frequencies = CountFrequencies(archive, 1, drawCount);
+  frequencies = CountFrequencies(archive, {1, drawCount});
 }
 
-FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw) {
+FrequencyTable CountFrequencies(const DrawArchive& archive, const DrawRange& range) {
   FrequencyTable table;
   for (int k = 1; k <= kNumbers; ++k) table.at(k) = {0, static_cast<std::uint8_t>(k)};
-  for (int slot = firstDraw; slot <= lastDraw; ++slot) {
+  for (int slot = range.first; slot <= range.last; ++slot) {
     for (int field = 0; field < kZZ; ++field) ++table.at(archive.at(field, slot)).count;
     if (archive.at(kZZ, slot) != 0) ++table.at(archive.at(kZZ, slot)).count;
   }

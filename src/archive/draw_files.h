@@ -1,11 +1,13 @@
-// The archive files szahlen.dat and mzahlen.dat: counting their lines, loading
-// them into the DrawArchive and the FrequencyTable, and the frequency count.
+// The archive files of the draw days (kDrawDays): counting their lines,
+// loading them into the DrawArchive and the FrequencyTable, and the frequency
+// count.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "archive/draw_archive.h"
+#include "archive/draw_range.h"
 
 // The number of lines of the file, whatever they hold (DOS text rules); more
 // than 65,535 count as 65,535. Too many lines are refused only when the
@@ -19,10 +21,10 @@ std::uint16_t CountDrawLines(std::string_view fileName);
 // the file and the line; the file itself is never changed.
 void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::string_view fileName, bool saturday);
 
-// Entry k := (count 0, number k), then every draw of firstDraw..lastDraw adds
-// one to each of its six numbers and to its ZZ unless that is 0. A loaded
-// Wednesday ZZ is never 0, so this is the counting rule of both days.
-FrequencyTable CountFrequencies(const DrawArchive& archive, int firstDraw, int lastDraw);
+// Entry k := (count 0, number k), then every draw of the range adds one to
+// each of its six numbers and to its ZZ unless that is 0. A loaded Wednesday
+// ZZ is never 0, so this is the counting rule of both days.
+FrequencyTable CountFrequencies(const DrawArchive& archive, const DrawRange& range);
 
 // Bubble sort by count, highest first; equal counts keep their order.
 void SortFrequencyTable(FrequencyTable& table);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "archive/append_draw.h"
+#include "archive/draw_day_files.h"
 #include "archive/draw_files.h"
 
 SortedHistory SortByArchive(const std::vector<HistoryDraw>& draws) {
@@ -32,8 +33,8 @@ SortedHistory SortByArchive(const std::vector<HistoryDraw>& draws) {
 std::array<ArchivePlan, 2> ArchivePlans(const SortedHistory& sorted) {
   // A new file gets an upper-case name, so the backup is named as it will stand on disk.
   std::array<ArchivePlan, 2> plans = {
-      {{.file = "szahlen.dat", .backup = "SZAHLEN.BAK", .saturday = true, .history = sorted.weekly},
-       {.file = "mzahlen.dat", .backup = "MZAHLEN.BAK", .saturday = false, .history = sorted.wednesday}}};
+      {{.file = FilesOf(Day::kSaturday).archive, .backup = "SZAHLEN.BAK", .saturday = true, .history = sorted.weekly},
+       {.file = FilesOf(Day::kWednesday).archive, .backup = "MZAHLEN.BAK", .saturday = false, .history = sorted.wednesday}}};
   for (ArchivePlan& plan : plans) plan.missing = !FileExists(plan.file);
   return plans;
 }

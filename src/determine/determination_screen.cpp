@@ -14,25 +14,25 @@
 namespace {
 
 // Counters to 0, no save file, the frame with both titles.
-void StartVisit(Program& program, std::string_view title, DeterminationVisit& visit) {
+void StartVisit(Program& program, std::string_view title, const DeterminationKind& kind, DeterminationVisit& visit) {
   if (visit.printJobOpen) program.printer->EndJob();
   const int numberCount = visit.numberCount;
   visit = DeterminationVisit{};
   visit.numberCount = numberCount;
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, program.screen.colours.title, title);
-  CentreText(program.screen, 6, program.screen.colours.title, program.systemName);
+  CentreText(program.screen, 6, program.screen.colours.title, kind.systemName);
 }
 
 // Asks the source for a combination, counts and shows it; false when the user
 // left during the entry.
-bool NextCombination(Program& program, std::string_view title, DeterminationVisit& visit,
+bool NextCombination(Program& program, std::string_view title, const DeterminationKind& kind, DeterminationVisit& visit,
                      const CombinationSource& source) {
   const Produced produced = source(program, visit);
   if (produced == Produced::kCancelled) return false;
   if (produced == Produced::kFirstAgain) {
     const Combination first = visit.combination;
-    StartVisit(program, title, visit);
+    StartVisit(program, title, kind, visit);
     visit.combination = first;
   }
   ++visit.combinationCounter;
@@ -42,14 +42,15 @@ bool NextCombination(Program& program, std::string_view title, DeterminationVisi
 
 // "S": the save dialogue at the first "S" of the visit, then one line
 // written; false when the dialogue was left with Esc.
-bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod& method) {
+bool Save(Program& program, const DeterminationKind& kind, DeterminationVisit& visit,
+          const DeterminationMethod& method) {
   bool replace = false;
   if (visit.saveFile.empty()) {
     ShowInfoLines(program.screen, program.screen.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
     const ColourScheme& colours = program.screen.colours;
     std::optional<SaveTarget> target =
-        SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, program.gameDirectory,
+        SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, kind.gameDirectory,
                      method.defaultFileName, "Z" + std::to_string(visit.numberCount));
     if (!target) return false;
     visit.saveFile = std::move(target->path);
@@ -67,20 +68,21 @@ bool Save(Program& program, DeterminationVisit& visit, const DeterminationMethod
 
 // The name of a visit's print job: the system and the method, as rows 6 and
 // 5 show them.
-std::string JobTitle(const Program& program, std::string_view title) {
+std::string JobTitle(const DeterminationKind& kind, std::string_view title) {
   const std::size_t first = title.find_first_not_of(' ');
   const std::string_view method =
       first == std::string_view::npos ? "" : title.substr(first, title.find_last_not_of(' ') - first + 1);
-  return program.systemName + ": " + std::string(method);
+  return std::string(kind.systemName) + ": " + std::string(method);
 }
 
 // "D": the printer check, then one printed line when the printer is ready
 // and the key at the message (put into key) was not Esc. The visit's first
 // printed line starts its job.
-void Print(Program& program, std::string_view title, DeterminationVisit& visit, char& key) {
+void Print(Program& program, std::string_view title, const DeterminationKind& kind, DeterminationVisit& visit,
+           char& key) {
   if (!CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterLine, key)) return;
   ++visit.printedCounter;
-  if (!visit.printJobOpen) program.printer->StartJob(JobTitle(program, title));
+  if (!visit.printJobOpen) program.printer->StartJob(JobTitle(kind, title));
   visit.printJobOpen = true;
   PrintCombination(program, visit.printedCounter, visit.combination);
 }
@@ -89,12 +91,12 @@ bool IsKey(char key, char letter) { return key == letter || key == letter - 'a' 
 
 }  // namespace
 
-void DeterminationScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
-                         const CombinationSource& source) {
+void DeterminationScreen(Program& program, std::string_view title, const DeterminationKind& kind,
+                         const DeterminationMethod& method, const CombinationSource& source) {
   DeterminationVisit visit;
-  visit.numberCount = numberCount;
-  StartVisit(program, title, visit);
-  bool staying = NextCombination(program, title, visit, source);
+  visit.numberCount = kind.numberCount;
+  StartVisit(program, title, kind, visit);
+  bool staying = NextCombination(program, title, kind, visit, source);
   while (staying) {
     ShowInfoLines(program.screen, program.screen.colours.infoText,
                   " S = Zahlen speichern   D = Drucken   Leertaste = Weitere Zahlen ermitteln ", " Esc  = Ende ");
@@ -102,15 +104,15 @@ void DeterminationScreen(Program& program, std::string_view title, int numberCou
     char key = program.screen.console.ReadKey().code;  // an extended key is one key: Delete's second code is no "S"
     if (key == kEscKey) break;
     if (IsKey(key, 's')) {
-      staying = Save(program, visit, method);
+      staying = Save(program, kind, visit, method);
       continue;
     }
     if (IsKey(key, 'd')) {
-      Print(program, title, visit, key);
+      Print(program, title, kind, visit, key);
       // The key read at the printer message counts as the screen's key.
       if (key == kEscKey) staying = !method.leaveOnEscAtPrinterMessage;
     }
-    if (key == ' ') staying = NextCombination(program, title, visit, source);
+    if (key == ' ') staying = NextCombination(program, title, kind, visit, source);
   }
   if (visit.printJobOpen) program.printer->EndJob();
 }

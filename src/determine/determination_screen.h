@@ -12,6 +12,15 @@
 
 struct Program;
 
+// The game kind or system numbers are determined for, as the kind menu chose
+// it: the folder its files are saved in, its name (row 6 and the print jobs)
+// and how many numbers one of its combinations holds.
+struct DeterminationKind {
+  std::string_view gameDirectory;  // "Normal\", "Vew\" or "Voll\"
+  std::string_view systemName;
+  int numberCount;
+};
+
 // What differs between the methods on the common screen.
 struct DeterminationMethod {
   std::string_view defaultFileName;
@@ -41,8 +50,8 @@ using CombinationSource = std::function<Produced(Program&, DeterminationVisit&)>
 
 // Runs the screen until the user leaves; the source is asked for the first
 // combination at once and for another one at each press of the space bar.
-void DeterminationScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
-                         const CombinationSource& source);
+void DeterminationScreen(Program& program, std::string_view title, const DeterminationKind& kind,
+                         const DeterminationMethod& method, const CombinationSource& source);
 
 // Row 20: saved count, "Kombination Nr" with the combination count, printed
 // count. A count wider than its field is shown whole: the combination count

@@ -1,5 +1,6 @@
 #include "determine/kind_menu.h"
 
+#include "determine/determination_screen.h"
 #include "determine/method_menu.h"
 #include "determine/system_menus.h"
 #include "program.h"
@@ -7,23 +8,13 @@
 
 namespace {
 
+constexpr DeterminationKind kNormalLotto{"Normal\\", "Normal Lotto", 6};
+
 const MenuEntry<Program> kEntries[] = {
     {'1', 10, "1. Normal Lotto Zahlen ermitteln  ",
-     [](Program& p) {
-       p.gameDirectory = "Normal\\";
-       p.systemName = "Normal Lotto";
-       return MethodMenu(p, " Normal Lotto Zahlen ermitteln ", 6);
-     }},
-    {'2', 13, "2. V E W  Systeme Zahlen ermitteln",
-     [](Program& p) {
-       p.gameDirectory = "Vew\\";
-       return VewSystemMenu(p);
-     }},
-    {'3', 16, "3. Vollsysteme Zahlen ermitteln   ",
-     [](Program& p) {
-       p.gameDirectory = "Voll\\";
-       return VollsystemMenu(p);
-     }},
+     [](Program& p) { return MethodMenu(p, " Normal Lotto Zahlen ermitteln ", kNormalLotto); }},
+    {'2', 13, "2. V E W  Systeme Zahlen ermitteln", [](Program& p) { return VewSystemMenu(p); }},
+    {'3', 16, "3. Vollsysteme Zahlen ermitteln   ", [](Program& p) { return VollsystemMenu(p); }},
 };
 
 }  // namespace

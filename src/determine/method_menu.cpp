@@ -1,5 +1,6 @@
 #include "determine/method_menu.h"
 
+#include "determine/determination_screen.h"
 #include "determine/most_drawn_numbers.h"
 #include "determine/own_numbers.h"
 #include "determine/random_numbers.h"
@@ -14,13 +15,13 @@ namespace {
 // What a method's screen needs besides the program.
 struct MethodChoice {
   Program& program;
-  int numberCount;
+  const DeterminationKind& kind;
 };
 
 // The entry that starts a method's screen under its title.
-MenuNext Start(void (*method)(Program&, std::string_view title, int numberCount), MethodChoice& choice,
+MenuNext Start(void (*method)(Program&, std::string_view title, const DeterminationKind& kind), MethodChoice& choice,
                Utf8Text title) {
-  method(choice.program, Cp437(title), choice.numberCount);
+  method(choice.program, Cp437(title), choice.kind);
   return MenuNext::kStay;
 }
 
@@ -39,8 +40,8 @@ const MenuEntry<MethodChoice> kMethods[] = {
 
 }  // namespace
 
-MenuNext MethodMenu(Program& program, std::string_view kindTitle, int numberCount) {
-  MethodChoice choice{program, numberCount};
+MenuNext MethodMenu(Program& program, std::string_view kindTitle, const DeterminationKind& kind) {
+  MethodChoice choice{program, kind};
   return RunMenu<MethodChoice>(program.screen, choice, kMethods, {.drawScreen = [kindTitle](MethodChoice& c) {
                                  DrawMenuScreen(c.program.screen, Status(c.program), kindTitle);
                                }});

@@ -4,6 +4,7 @@
 #include <string_view>
 
 enum class MenuNext;
+struct DeterminationKind;
 struct Program;
 
-MenuNext MethodMenu(Program& program, std::string_view kindTitle, int numberCount);
+MenuNext MethodMenu(Program& program, std::string_view kindTitle, const DeterminationKind& kind);

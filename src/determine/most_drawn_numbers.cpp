@@ -9,7 +9,7 @@ constexpr DeterminationMethod kMostDrawnMethod{"Meistgez", false};
 
 }  // namespace
 
-void MostDrawnNumbers(Program& program, std::string_view title, int numberCount) {
-  WalkScreen(program, title, numberCount, kMostDrawnMethod,
+void MostDrawnNumbers(Program& program, std::string_view title, const DeterminationKind& kind) {
+  WalkScreen(program, title, kind, kMostDrawnMethod,
              [](const Program& p, int place) { return p.frequencies.at(place).number; });
 }

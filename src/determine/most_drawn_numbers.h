@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+struct DeterminationKind;
 struct Program;
 
-void MostDrawnNumbers(Program& program, std::string_view title, int numberCount);
+void MostDrawnNumbers(Program& program, std::string_view title, const DeterminationKind& kind);

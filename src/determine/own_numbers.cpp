@@ -9,11 +9,11 @@ constexpr DeterminationMethod kOwnNumbersMethod{"Eigeneza", true};
 
 }  // namespace
 
-void OwnNumbers(Program& program, std::string_view title, int numberCount) {
+void OwnNumbers(Program& program, std::string_view title, const DeterminationKind& kind) {
   Combination presets;
-  presets.count = numberCount;
-  for (int position = 1; position <= numberCount; ++position)
+  presets.count = kind.numberCount;
+  for (int position = 1; position <= kind.numberCount; ++position)
     presets.at(position) = static_cast<std::uint8_t>(position);
-  DeterminationScreen(program, title, numberCount, kOwnNumbersMethod,
+  DeterminationScreen(program, title, kind, kOwnNumbersMethod,
                       [&](Program& p, DeterminationVisit& visit) { return NumberEntry(p, visit, presets); });
 }

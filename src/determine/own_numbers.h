@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+struct DeterminationKind;
 struct Program;
 
-void OwnNumbers(Program& program, std::string_view title, int numberCount);
+void OwnNumbers(Program& program, std::string_view title, const DeterminationKind& kind);

@@ -48,8 +48,8 @@ Combination RandomCombination(std::uint32_t seed, int numberCount) {
   return combination;
 }
 
-void RandomNumbers(Program& program, std::string_view title, int numberCount) {
-  DeterminationScreen(program, title, numberCount, kRandomMethod, [](Program& p, DeterminationVisit& visit) {
+void RandomNumbers(Program& program, std::string_view title, const DeterminationKind& kind) {
+  DeterminationScreen(program, title, kind, kRandomMethod, [](Program& p, DeterminationVisit& visit) {
     visit.combination = RandomCombination(TimeSeed(p.screen.console.Now()), visit.numberCount);
     return Produced::kNext;
   });

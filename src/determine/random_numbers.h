@@ -8,6 +8,7 @@
 #include "determine/combination.h"
 #include "platform/backend.h"
 
+struct DeterminationKind;
 struct Program;
 
 // Low 16 bits hour x 256 + minute, high 16 bits second x 256 + hundredth.
@@ -17,4 +18,4 @@ int NextDraw(std::uint32_t& state);
 // numberCount different numbers 1..49, ascending, drawn from the seed.
 Combination RandomCombination(std::uint32_t seed, int numberCount);
 
-void RandomNumbers(Program& program, std::string_view title, int numberCount);
+void RandomNumbers(Program& program, std::string_view title, const DeterminationKind& kind);

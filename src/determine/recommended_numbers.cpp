@@ -10,11 +10,11 @@ constexpr DeterminationMethod kRecommendationMethod{"Eigeneza", true};
 
 }  // namespace
 
-void RecommendedNumbers(Program& program, std::string_view title, int numberCount) {
+void RecommendedNumbers(Program& program, std::string_view title, const DeterminationKind& kind) {
   SortFrequencyTable(program.frequencies);
   Combination presets;
-  presets.count = numberCount;
-  for (int place = 1; place <= numberCount; ++place) presets.at(place) = program.frequencies.at(place).number;
-  DeterminationScreen(program, title, numberCount, kRecommendationMethod,
+  presets.count = kind.numberCount;
+  for (int place = 1; place <= kind.numberCount; ++place) presets.at(place) = program.frequencies.at(place).number;
+  DeterminationScreen(program, title, kind, kRecommendationMethod,
                       [&](Program& p, DeterminationVisit& visit) { return NumberEntry(p, visit, presets); });
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+struct DeterminationKind;
 struct Program;
 
-void RecommendedNumbers(Program& program, std::string_view title, int numberCount);
+void RecommendedNumbers(Program& program, std::string_view title, const DeterminationKind& kind);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "determine/determination_screen.h"
 #include "determine/method_menu.h"
 #include "program.h"
 #include "screen/menu.h"
@@ -11,13 +12,14 @@
 
 namespace {
 
-MenuNext SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems) {
+MenuNext SystemMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
+                    std::string_view gameDirectory) {
   std::vector<MenuEntry<Program>> entries;
   for (const SystemDefinition& system : systems) {
     entries.push_back(
-        {system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.methodTitle), [&system](Program& p) {
-           p.systemName = system.systemName;
-           return MethodMenu(p, system.methodTitle, system.numberCount);
+        {system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.methodTitle),
+         [&system, gameDirectory](Program& p) {
+           return MethodMenu(p, system.methodTitle, {gameDirectory, system.systemName, system.numberCount});
          }});
   }
   return RunMenu<Program>(program.screen, program, entries,
@@ -27,7 +29,9 @@ MenuNext SystemMenu(Program& program, std::string_view title, std::span<const Sy
 }  // namespace
 
 MenuNext VewSystemMenu(Program& program) {
-  return SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems);
+  return SystemMenu(program, " V E W  Systeme Zahlen ermitteln ", kVewSystems, "Vew\\");
 }
 
-MenuNext VollsystemMenu(Program& program) { return SystemMenu(program, " Vollsystem Zahlen ermitteln ", kVollsysteme); }
+MenuNext VollsystemMenu(Program& program) {
+  return SystemMenu(program, " Vollsystem Zahlen ermitteln ", kVollsysteme, "Voll\\");
+}

@@ -1,5 +1,5 @@
-// The menus of the VEW systems and of the Vollsysteme: each entry sets the
-// system's name and opens the method menu with the system's number count.
+// The menus of the VEW systems and of the Vollsysteme: each entry opens the
+// method menu for its system (its name, its number count, the kind's folder).
 #pragma once
 
 enum class MenuNext;

@@ -41,14 +41,14 @@ int WalkPosition(const CombinationWalk& walk, int place) {
   return place <= 5 ? walk.loop[static_cast<std::size_t>(place - 1)] : walk.loop[5] + place - 6;
 }
 
-void WalkScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
-                std::uint8_t (*numberAt)(const Program&, int)) {
-  CombinationWalk walk = StartWalk(numberCount);
+void WalkScreen(Program& program, std::string_view title, const DeterminationKind& kind,
+                const DeterminationMethod& method, std::uint8_t (*numberAt)(const Program&, int)) {
+  CombinationWalk walk = StartWalk(kind.numberCount);
   bool started = false;
-  DeterminationScreen(program, title, numberCount, method, [&](Program& p, DeterminationVisit& visit) {
+  DeterminationScreen(program, title, kind, method, [&](Program& p, DeterminationVisit& visit) {
     Produced produced = Produced::kNext;
     if (started && !AdvanceWalk(walk)) {
-      walk = StartWalk(numberCount);
+      walk = StartWalk(kind.numberCount);
       produced = Produced::kFirstAgain;
     }
     started = true;
@@ -57,7 +57,7 @@ void WalkScreen(Program& program, std::string_view title, int numberCount, const
   });
 }
 
-void SystematicNumbers(Program& program, std::string_view title, int numberCount) {
-  WalkScreen(program, title, numberCount, kSystematicMethod,
+void SystematicNumbers(Program& program, std::string_view title, const DeterminationKind& kind) {
+  WalkScreen(program, title, kind, kSystematicMethod,
              [](const Program&, int position) { return static_cast<std::uint8_t>(position); });
 }

@@ -28,7 +28,7 @@ int WalkPosition(const CombinationWalk& walk, int place);
 
 // The screen of a walk: numberAt turns a position into the number shown; the
 // space bar on the last combination starts the screen and the walk afresh.
-void WalkScreen(Program& program, std::string_view title, int numberCount, const DeterminationMethod& method,
-                std::uint8_t (*numberAt)(const Program& program, int position));
+void WalkScreen(Program& program, std::string_view title, const DeterminationKind& kind,
+                const DeterminationMethod& method, std::uint8_t (*numberAt)(const Program& program, int position));
 
-void SystematicNumbers(Program& program, std::string_view title, int numberCount);
+void SystematicNumbers(Program& program, std::string_view title, const DeterminationKind& kind);

@@ -42,14 +42,14 @@ void SaveDraw(Program& program, const DrawValues& draw) {
   if (program.drawCount < kMaxDraws) {
     ++program.drawCount;
     ++dayCount;
-    AppendDraw(program.archive, program.drawCount, program.drawDay.drawFile, draw);
+    AppendDraw(program.archive, program.drawCount, program.drawDay.Files().archive, draw);
     return;
   }
   const int dropped = saturday ? 1 : 2;
-  program.drawCount =
-      static_cast<std::uint16_t>(RollDraws(program.archive, program.drawCount, dropped, program.drawDay.drawFile, draw));
+  program.drawCount = static_cast<std::uint16_t>(
+      RollDraws(program.archive, program.drawCount, dropped, program.drawDay.Files().archive, draw));
   dayCount = program.drawCount;  // the file now holds exactly these lines
-  program.frequencies = CountFrequencies(program.archive, 1, program.drawCount);
+  program.frequencies = CountFrequencies(program.archive, {1, program.drawCount});
   ShowInfoLines(program.screen, program.screen.colours.infoText,
                 Cp437(saturday ? kRolledSaturday : kRolledWednesday),
                 " Taste = Weiter ");

@@ -6,7 +6,6 @@
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "program.h"
-#include "screen/draw_range.h"
 #include "screen/frame.h"
 #include "screen/game_files.h"
 #include "screen/menu_key.h"
@@ -78,12 +77,12 @@ MenuNext RunToday(EvaluationChoice& choice) {
   const EvaluationKind& kind = choice.kind;
   const bool saturday = program.drawDay.IsSaturday();
   TargetDraws targets;
-  AddTodaysDraw(targets, program.todaysDraw.a);
-  if (!saturday) AddTodaysDraw(targets, program.todaysDraw.b);
+  AddTargetDraw(targets, program.todaysDraw.a);
+  if (!saturday) AddTargetDraw(targets, program.todaysDraw.b);
 
   for (;;) {
     const std::optional<std::string> path =
-        ChooseEvaluationFile(program, kind.texts.todayTitle, kind.texts.todayChoiceLine, kind.extension);
+        ChooseEvaluationFile(program, kind, kind.texts.todayTitle, kind.texts.todayChoiceLine);
     if (!path) return MenuNext::kStay;
     WinCounts wins;
     ClearWinCounts(wins);
@@ -101,7 +100,7 @@ MenuNext RunToday(EvaluationChoice& choice) {
     if (kind.passPerDraw && !saturday) {
       for (int pass = 0; pass < targets.count && goOn; ++pass) {
         TargetDraws one;
-        AddTargetDraw(one, targets.numbers[static_cast<std::size_t>(pass)], targets.zz[static_cast<std::size_t>(pass)]);
+        AddTargetDraw(one, targets.draws[static_cast<std::size_t>(pass)]);
         goOn = EvaluateFile(program, kind, *path, one, false, pass == 0, wins, counters);
       }
     } else {
@@ -118,7 +117,7 @@ MenuNext RunSinceLotto(EvaluationChoice& choice) {
   const EvaluationKind& kind = choice.kind;
   for (;;) {
     const std::optional<std::string> path =
-        ChooseEvaluationFile(program, kind.texts.sinceTitle, kind.texts.sinceChoiceLine, kind.extension);
+        ChooseEvaluationFile(program, kind, kind.texts.sinceTitle, kind.texts.sinceChoiceLine);
     if (!path) return MenuNext::kStay;
     const std::optional<DrawRange> range = AskEvaluationRange(program, 4, 8, " mit den Zahlen aus der Datei");
     if (!range) continue;
@@ -140,17 +139,17 @@ MenuNext RunSinceLotto(EvaluationChoice& choice) {
   }
 }
 
-std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
-                                                std::string_view extension) {
+std::optional<std::string> ChooseEvaluationFile(Program& program, const EvaluationKind& kind, Utf8Text modeTitle,
+                                                Utf8Text secondInfoLine) {
   const ColourScheme& colours = program.screen.colours;
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, Cp437(modeTitle));
-  CentreText(program.screen, 6, colours.title, program.systemName);
+  CentreText(program.screen, 6, colours.title, kind.systemName);
   ShowInfoLines(program.screen, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, program.gameDirectory,
-                        "*." + std::string(extension));
+  return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, kind.gameDirectory,
+                        "*." + std::string(kind.extension));
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {
@@ -166,7 +165,7 @@ std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int ro
       .secondFieldColumn = column + 39,
       .secondLowAbove = 0,
   };
-  const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, use);
+  const std::optional<DrawRange> range = AskDrawRange(program, use);
   if (!range) return std::nullopt;
   WriteAt(program.screen, column + 46, row, program.screen.colours.text, tail);
   return range;

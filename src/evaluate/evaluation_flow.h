@@ -17,6 +17,7 @@
 #include "screen/menu.h"
 
 struct Program;
+struct VewTable;
 
 // The three counters of the counters line.
 struct EvaluationCounters {
@@ -46,8 +47,10 @@ using EvaluateLine = bool (*)(Program& program, const EvaluationKind& kind, WinC
                               const TargetDraws& targets);
 
 struct EvaluationKind {
-  std::string_view menuTitle;  // row 5 of the sub-menu (CP437)
-  std::string_view extension;  // of the game-number files, with its filling blank ("z6 ")
+  std::string_view gameDirectory;  // where its game-number files are ("VEW\")
+  std::string_view systemName;     // row 6 of its file choice and of its comparison
+  std::string_view menuTitle;      // row 5 of the sub-menu (CP437)
+  std::string_view extension;      // of the game-number files, with its filling blank ("z6 ")
   EvaluationTexts texts;
   int numberCount;            // numbers per line, 1..kMaxLineNumbers
   std::int32_t gamesPerLine;  // games one line stands for against one draw
@@ -58,6 +61,7 @@ struct EvaluationKind {
   bool countersFromStart;  // the counters line is shown before the first line
   bool checkEachLine;      // CheckEscape after each line, after all its draws
   EvaluateLine evaluateLine;
+  const VewTable* table = nullptr;  // a VEW system's scheme, which forms the games of a line
 };
 
 // The result table and the counters line are written again at most this
@@ -84,9 +88,9 @@ MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
 MenuNext RunToday(EvaluationChoice& choice);
 MenuNext RunSinceLotto(EvaluationChoice& choice);
 
-// The file choice screen; the chosen file's full path, or nothing.
-std::optional<std::string> ChooseEvaluationFile(Program& program, Utf8Text modeTitle, Utf8Text secondInfoLine,
-                                                std::string_view extension);
+// The file choice screen of the kind; the chosen file's full path, or nothing.
+std::optional<std::string> ChooseEvaluationFile(Program& program, const EvaluationKind& kind, Utf8Text modeTitle,
+                                                Utf8Text secondInfoLine);
 
 // "Wenn Sie ab Ziehung" at (column, row), the two number fields and then the
 // tail after the second field; nothing when Esc was pressed in either field.

@@ -10,21 +10,11 @@ namespace {
 
 const MenuEntry<Program> kEntries[] = {
     {'1', 10, "1. Normal Lotto Zahlen auswerten  ",
-     [](Program& p) {
-       p.gameDirectory = "NORMAL\\";
-       p.systemName = "Normal-Lotto";
-       return RunNormalEvaluation(p, " Normal  Lotto auswerten ", "z6 ");
-     }},
+     [](Program& p) { return RunNormalEvaluation(p, " Normal  Lotto auswerten ", "z6 "); }},
     {'2', 13, "2. V E W  Systeme Zahlen auswerten",
-     [](Program& p) {
-       p.gameDirectory = "VEW\\";
-       return RunVewMenu(p, " V E W  Systeme auswerten ");
-     }},
+     [](Program& p) { return RunVewMenu(p, " V E W  Systeme auswerten "); }},
     {'3', 16, "3. Vollsysteme Zahlen auswerten   ",
-     [](Program& p) {
-       p.gameDirectory = "VOLL\\";
-       return RunVollsystemMenu(p, " Vollsysteme auswerten ");
-     }},
+     [](Program& p) { return RunVollsystemMenu(p, " Vollsysteme auswerten "); }},
 };
 
 }  // namespace

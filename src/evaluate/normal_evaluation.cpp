@@ -29,7 +29,7 @@ MenuNext CompareTodayWithArchive(EvaluationChoice& choice) {
   const bool saturday = program.drawDay.IsSaturday();
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
-  CentreText(program.screen, 6, colours.title, program.systemName);
+  CentreText(program.screen, 6, colours.title, choice.kind.systemName);
   const std::optional<DrawRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
   if (!range) return MenuNext::kStay;
 
@@ -83,6 +83,8 @@ void DrawNormalMenu(Program& program, const EvaluationKind& kind) {
 
 MenuNext RunNormalEvaluation(Program& program, std::string_view title, std::string_view extension) {
   const EvaluationKind kind{
+      .gameDirectory = "NORMAL\\",
+      .systemName = "Normal-Lotto",
       .menuTitle = title,
       .extension = extension,
       .texts = kNormalTexts,

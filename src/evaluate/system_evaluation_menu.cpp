@@ -14,10 +14,7 @@ MenuNext RunSystemEvaluationMenu(Program& program, std::string_view title, std::
   std::vector<MenuEntry<Program>> entries;
   for (const SystemDefinition& system : systems) {
     entries.push_back({system.menuKey, system.menuRow, SystemMenuText(system.menuKey, system.heading),
-                       [&system, evaluate](Program& p) {
-                         p.systemName = system.systemName;
-                         return evaluate(p, system);
-                       }});
+                       [&system, evaluate](Program& p) { return evaluate(p, system); }});
   }
   return RunMenu<Program>(program.screen, program, entries,
                           {.drawScreen = [title](Program& p) { DrawMenuScreen(p.screen, Status(p), title); }});

@@ -11,7 +11,7 @@ struct Program;
 struct SystemDefinition;
 
 // The menu of the systems until Esc: each entry is the key and the system's
-// heading; a chosen system sets the SystemName and is evaluated.
+// heading; a chosen system is evaluated.
 MenuNext RunSystemEvaluationMenu(Program& program, std::string_view title, std::span<const SystemDefinition> systems,
                                  MenuNext (*evaluate)(Program& program, const SystemDefinition&));
 

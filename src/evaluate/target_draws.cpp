@@ -11,10 +11,10 @@ void SetBit(DrawBits& bits, std::size_t slot) { bits.word[slot / 64] |= std::uin
 
 }  // namespace
 
-void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz) {
+void AddTargetDraw(TargetDraws& targets, const DrawValues& draw) {
   const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxDraws - 1, "TargetDraws"));
-  targets.numbers[slot] = numbers;
-  targets.zz[slot] = zz;
+  targets.draws[slot] = draw;
+  const SixNumbers& numbers = draw.numbers;
   bool repeats = false;
   for (int number : numbers) {
     if (!IsLottoNumber(number)) continue;
@@ -24,7 +24,7 @@ void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz) {
       repeats = true;
     }
   }
-  if (IsLottoNumber(zz)) SetBit(targets.zzIs[static_cast<std::size_t>(zz)], slot);
+  if (IsLottoNumber(draw.zz)) SetBit(targets.zzIs[static_cast<std::size_t>(draw.zz)], slot);
   if (repeats) {
     SetBit(targets.repeats, slot);
     ++targets.repeating;
@@ -32,13 +32,8 @@ void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz) {
   ++targets.count;
 }
 
-void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw) { AddTargetDraw(targets, draw.numbers, draw.zz); }
-
 void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const DrawRange& range) {
-  for (int slot = range.first; slot <= range.last; ++slot) {
-    const DrawValues draw = ArchivedDraw(archive, slot);
-    AddTargetDraw(targets, draw.numbers, draw.zz);
-  }
+  for (int slot = range.first; slot <= range.last; ++slot) AddTargetDraw(targets, ArchivedDraw(archive, slot));
 }
 
 int DrawWordCount(const TargetDraws& targets) {
@@ -49,7 +44,7 @@ void ClassifyAgainstTargets(WinCounts& wins, bool saturday, const SixNumbers& ga
                             MachinePath path) {
   if (!std::all_of(game.begin(), game.end(), IsLottoNumber)) {
     for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
-      ClassifyGame(wins, saturday, game, targets.numbers[t], targets.zz[t]);
+      ClassifyGame(wins, saturday, game, targets.draws[t]);
     }
     return;
   }

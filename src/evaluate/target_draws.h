@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "archive/draw_archive.h"
+#include "archive/draw_range.h"
 #include "evaluate/machine_path.h"
 #include "evaluate/win_counts.h"
-#include "screen/draw_range.h"
 
 // 64 targets a word, kMaxDraws rounded up to whole blocks of four words
 // (what one AVX2 register holds); bits beyond the count stay 0.
@@ -23,8 +23,7 @@ struct alignas(32) DrawBits {
 
 struct TargetDraws {
   int count = 0;
-  std::array<SixNumbers, kMaxDraws> numbers{};
-  std::array<int, kMaxDraws> zz{};
+  std::array<DrawValues, kMaxDraws> draws{};
   // drawn[n]: the targets in which n stands exactly once among Z1..Z6;
   // zzIs[n]: the targets whose ZZ is n. Only n in 1..49 is ever set, so
   // drawn[0] and zzIs[0] are empty sets.
@@ -39,9 +38,8 @@ struct TargetDraws {
 // The numbers the bit sets hold.
 inline bool IsLottoNumber(int number) { return number >= 1 && number <= kNumbers; }
 
-void AddTargetDraw(TargetDraws& targets, const SixNumbers& numbers, int zz);
-// Today's draw A, or A and B, as targets (the values as entered).
-void AddTodaysDraw(TargetDraws& targets, const DrawValues& draw);
+// The draw as the next target, its values as they stand (today's draw as entered).
+void AddTargetDraw(TargetDraws& targets, const DrawValues& draw);
 // The archived draws of the range, in this order.
 void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const DrawRange& range);
 

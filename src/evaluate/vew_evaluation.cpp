@@ -54,14 +54,9 @@ void CountByBitSets(const VewTable& table, std::size_t games, bool saturday, std
   CountGameBits({bits.data(), games}, DrawWordCount(targets), saturday, wins, path);
 }
 
-// A VEW system as an evaluation kind: its scheme goes along to the line.
-struct VewKind : EvaluationKind {
-  const VewTable* table;
-};
-
 bool EvaluateKindLine(Program& program, const EvaluationKind& kind, WinCounts& wins, std::span<const int> line,
                       const TargetDraws& targets) {
-  return EvaluateVewLine(program, *static_cast<const VewKind&>(kind).table, kind.gamesPerLine, wins, line, targets);
+  return EvaluateVewLine(program, *kind.table, kind.gamesPerLine, wins, line, targets);
 }
 
 constexpr EvaluationTexts kVewTexts{
@@ -118,8 +113,9 @@ void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std:
   };
   for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
     std::array<std::size_t, 6> rows{};
-    for (std::size_t i = 0; i < 6; ++i) rows[i] = rowOf(targets.numbers[t][i]);
-    const std::size_t zzRow = targets.zz[t] == 0 ? 0 : rowOf(targets.zz[t]);
+    const DrawValues& draw = targets.draws[t];
+    for (std::size_t i = 0; i < 6; ++i) rows[i] = rowOf(draw.numbers[i]);
+    const std::size_t zzRow = draw.zz == 0 ? 0 : rowOf(draw.zz);
     for (std::size_t k = 1; k <= games; ++k) {
       int hits = 0;
       for (std::size_t row : rows) hits += table.cells[row][k];
@@ -132,17 +128,19 @@ void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std:
 MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system) {
   const VewTable table = LoadVewTable(system);
   CheckVewTable(program, system, table);
-  const VewKind kind{{
-                         .menuTitle = system.heading,
-                         .extension = system.extension,
-                         .texts = kVewTexts,
-                         .numberCount = system.numberCount,
-                         .gamesPerLine = system.gameCount,
-                         .passPerDraw = true,
-                         .countersFromStart = true,
-                         .checkEachLine = false,  // EvaluateVewLine takes the keys, one per game
-                         .evaluateLine = EvaluateKindLine,
-                     },
-                     &table};
+  const EvaluationKind kind{
+      .gameDirectory = "VEW\\",
+      .systemName = system.systemName,
+      .menuTitle = system.heading,
+      .extension = system.extension,
+      .texts = kVewTexts,
+      .numberCount = system.numberCount,
+      .gamesPerLine = system.gameCount,
+      .passPerDraw = true,
+      .countersFromStart = true,
+      .checkEachLine = false,  // EvaluateVewLine takes the keys, one per game
+      .evaluateLine = EvaluateKindLine,
+      .table = &table,
+  };
   return RunEvaluationMenu(program, kind, kEntries, DrawVewMenu);
 }

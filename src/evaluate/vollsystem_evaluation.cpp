@@ -116,10 +116,10 @@ static_assert([] {
 }  // namespace
 
 void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span<const int> line,
-                            const SixNumbers& draw, int zz, WinCounts& wins) {
+                            const DrawValues& draw, WinCounts& wins) {
   int hits = 0;
-  for (int number : line) hits += static_cast<int>(std::count(draw.begin(), draw.end(), number));
-  const bool holdsZZ = zz != 0 && std::find(line.begin(), line.end(), zz) != line.end();
+  for (int number : line) hits += static_cast<int>(std::count(draw.numbers.begin(), draw.numbers.end(), number));
+  const bool holdsZZ = draw.zz != 0 && std::find(line.begin(), line.end(), draw.zz) != line.end();
   // The cells a situation can not reach are 0 in a formed table, so the
   // whole row is added.
   if (const int row = WinClassRow(saturday, hits, holdsZZ); row != 0) AddWins(wins, table.row(row), 1);
@@ -128,7 +128,7 @@ void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span
 void EvaluateVollsystemTargetsPlain(const WinClassTable& table, bool saturday, std::span<const int> line,
                                     const TargetDraws& targets, WinCounts& wins) {
   for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
-    EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+    EvaluateVollsystemLine(table, saturday, line, targets.draws[t], wins);
   }
 }
 
@@ -163,13 +163,15 @@ void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::s
   for (std::size_t word = 0; word < static_cast<std::size_t>(DrawWordCount(targets)); ++word) {
     for (std::uint64_t plain = targets.repeats.word[word]; plain != 0; plain &= plain - 1) {
       const std::size_t t = word * 64 + static_cast<std::size_t>(std::countr_zero(plain));
-      EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+      EvaluateVollsystemLine(table, saturday, line, targets.draws[t], wins);
     }
   }
 }
 
 MenuNext RunVollsystemEvaluation(Program& program, const SystemDefinition& system) {
   const EvaluationKind kind{
+      .gameDirectory = "VOLL\\",
+      .systemName = system.systemName,
       .menuTitle = system.heading,
       .extension = system.extension,
       .texts = kVollsystemTexts,

@@ -21,7 +21,7 @@ struct SystemDefinition;
 // Fewer than three hits add nothing. This is the rule itself; the evaluation
 // of a file counts by the bit sets of the TargetDraws with the same result.
 void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span<const int> line,
-                            const SixNumbers& draw, int zz, WinCounts& wins);
+                            const DrawValues& draw, WinCounts& wins);
 
 // EvaluateVollsystemLine of the line against every target draw, in order:
 // the rule itself, what EvaluateVollsystemTargets counts by the bit sets.

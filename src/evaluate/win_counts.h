@@ -49,10 +49,10 @@ inline GameCount* WinClass(WinCounts& wins, bool saturday, int hits, bool holdsZ
 // when it equals exactly one of the drawn numbers; the game holds ZZ when
 // exactly one of its numbers equals it. ZZ 0 means "no additional number" and
 // is never held.
-inline void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const SixNumbers& draw, int zz) {
+inline void ClassifyGame(WinCounts& wins, bool saturday, const SixNumbers& game, const DrawValues& draw) {
   int hits = 0;
-  for (int number : game) hits += std::count(draw.begin(), draw.end(), number) == 1 ? 1 : 0;
-  const bool holdsZZ = zz != 0 && std::count(game.begin(), game.end(), zz) == 1;
+  for (int number : game) hits += std::count(draw.numbers.begin(), draw.numbers.end(), number) == 1 ? 1 : 0;
+  const bool holdsZZ = draw.zz != 0 && std::count(game.begin(), game.end(), draw.zz) == 1;
   if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
 }
 

@@ -41,7 +41,9 @@ int DosErrorOf(int error, std::string_view dosName, FileAccess access = FileAcce
 }
 
 [[noreturn]] void FailReading(std::string_view what, std::string_view name) {
-  throw RuntimeError{DosErrorOf(errno, name, FileAccess::kRead), std::string(what) + " " + std::string(name)};
+  RuntimeError error{DosErrorOf(errno, name, FileAccess::kRead), std::string(what) + " " + std::string(name)};
+  if (error.code == kFileNotFound) error.missingFile = name;
+  throw error;
 }
 
 // Opens path for reading without waiting on a pipe, and takes it only when it

@@ -18,7 +18,8 @@ constexpr int kHeapOverflow = 203;
 struct RuntimeError {
   int code;
   std::string place;
-  std::string message = {};  // optional German explanation shown before the line
+  std::string message = {};      // optional German explanation shown before the line
+  std::string missingFile = {};  // the file a read found missing (code 2), named as the program named it
 };
 
 enum class FileAccess { kRead, kWrite };

@@ -6,7 +6,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 
-std::optional<DrawRange> AskDrawRange(Screen& screen, int drawCount, const DrawRangeUse& use) {
+std::optional<std::pair<int, int>> AskDrawRange(Screen& screen, int drawCount, const DrawRangeUse& use) {
   const ColourScheme& colours = screen.colours;
   const auto lastDraw = static_cast<std::int16_t>(drawCount);
 
@@ -22,5 +22,5 @@ std::optional<DrawRange> AskDrawRange(Screen& screen, int drawCount, const DrawR
   const std::optional<std::int16_t> last =
       NumberField(screen, use.secondFieldColumn, use.row, 4, colours.text, colours.numbers, low, lastDraw, lastDraw);
   if (!last) return std::nullopt;
-  return DrawRange{*first, *last};
+  return std::pair<int, int>{*first, *last};
 }

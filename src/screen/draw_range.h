@@ -4,16 +4,11 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp437.h"
 
 struct Screen;
-
-// The draws first..last of the archive, both included.
-struct DrawRange {
-  int first;
-  int last;
-};
 
 // Where and how one screen asks for its range.
 struct DrawRangeUse {
@@ -83,6 +78,7 @@ inline constexpr DrawRangeUse kSearchRange{
 };
 
 // Asks for the first draw (1..drawCount, default 1) and then the last draw
-// (first + secondLowAbove .. drawCount, default drawCount). Nothing when Esc
-// was pressed in either field. Return alone takes a default as it stands.
-std::optional<DrawRange> AskDrawRange(Screen& screen, int drawCount, const DrawRangeUse& use);
+// (first + secondLowAbove .. drawCount, default drawCount) and gives both, in
+// this order. Nothing when Esc was pressed in either field. Return alone
+// takes a default as it stands.
+std::optional<std::pair<int, int>> AskDrawRange(Screen& screen, int drawCount, const DrawRangeUse& use);

@@ -14,39 +14,26 @@
 
 namespace {
 
+// What the menu shows and counts of a day; its files are the day's row of kDrawDays.
 struct DaySetting {
   Day day;
-  const char* caption;
-  const char* drawFile;
-  const char* colourFile;
   Cp437Text loadingText;
   std::uint16_t Program::*drawCount;
 };
 
-constexpr DaySetting kSaturday{Day::kSaturday,
-                               kSaturdayCaption,
-                               "szahlen.dat",
-                               "sset.set",
-                               " Samstagszahlen werden geladen ",
-                               &Program::saturdayDrawCount};
-constexpr DaySetting kWednesday{Day::kWednesday,
-                                kWednesdayCaption,
-                                "mzahlen.dat",
-                                "mset.set",
-                                " Mittwochszahlen werden geladen ",
-                                &Program::wednesdayDrawCount};
+constexpr DaySetting kSaturday{Day::kSaturday, " Samstagszahlen werden geladen ", &Program::saturdayDrawCount};
+constexpr DaySetting kWednesday{Day::kWednesday, " Mittwochszahlen werden geladen ", &Program::wednesdayDrawCount};
 
 // Makes the day the selected one, loads its colours and draws, and opens
 // its main menu.
 MenuNext PlayDay(Program& program, const DaySetting& day) {
   ShowInfoLines(program.screen, program.screen.colours.infoText, day.loadingText, " Bitte warten ");
   program.drawCount = program.*day.drawCount;
+  const DrawDayFiles& files = FilesOf(day.day);
   program.drawDay.day = day.day;
-  program.drawDay.caption = day.caption;
-  program.drawDay.drawFile = day.drawFile;
-  program.drawDay.colourFile = day.colourFile;
-  LoadColourScheme(program.screen.colours, program.drawDay.colourFile);
-  LoadDrawArchive(program.archive, program.frequencies, program.drawDay.drawFile, program.drawDay.IsSaturday());
+  program.drawDay.caption = files.caption;
+  LoadColourScheme(program.screen.colours, files.colourFile);
+  LoadDrawArchive(program.archive, program.frequencies, files.archive, program.drawDay.IsSaturday());
   return MainMenu(program, Cp437(" Hauptmenü "));
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/draw_day_files.h"
 #include "archive/draw_history.h"
 #include "archive/history_import.h"
 #include "platform/cp437.h"
@@ -131,12 +132,14 @@ std::string Summary(const ImportOptions& options, const DrawHistory& history, co
   for (const ArchivePlan& plan : plans) Summarise(plan, options.dryRun, summary);
   if (sorted.singleWednesday > 0) {
     summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
-            << ", eine je Mittwoch ohne Zusatzzahl; mzahlen.dat führt je Mittwoch die Ziehungen "
+            << ", eine je Mittwoch ohne Zusatzzahl; " << FilesOf(Day::kWednesday).archive
+            << " führt je Mittwoch die Ziehungen "
                "A und B mit Zusatzzahl.\n";
   }
   if (sorted.withoutZZ > 0) {
     summary << "Übersprungen: " << Counted(sorted.withoutZZ, "Mittwochsziehung", "Mittwochsziehungen")
-            << " A und B ohne Zusatzzahl; mzahlen.dat führt sie nur mit Zusatzzahl.\n";
+            << " A und B ohne Zusatzzahl; " << FilesOf(Day::kWednesday).archive
+            << " führt sie nur mit Zusatzzahl.\n";
   }
   if (sorted.withoutPartner > 0) {
     summary << "Übersprungen: " << Counted(sorted.withoutPartner, "Mittwochsziehung", "Mittwochsziehungen")

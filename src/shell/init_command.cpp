@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "archive/draw_day_files.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
 #include "platform/files.h"
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kArchives[] = {"szahlen.dat", "mzahlen.dat"};
 
 // A name for the messages: no byte of it may become a control sequence.
 std::string Shown(const fs::path& path) { return TerminalLine(path.string()); }
@@ -73,7 +73,7 @@ CommandOutcome RunInit(const CommandCall& call) {
   if (call.arguments.size() > 1) return WrongCall(call);
   for (const fs::path& folder : call.shippedData) {
     std::error_code error;
-    if (fs::is_regular_file(folder / kArchives[0], error)) {
+    if (fs::is_regular_file(folder / kDrawDays[0].archive, error)) {
       return InitDataFolder(call.arguments.empty() ? fs::path(".") : fs::path(call.arguments[0]), folder, call.out,
                             call.err);
     }
@@ -90,8 +90,8 @@ int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ost
       err << "kugelfix --init: " << Shown(folder) << " ist kein Ordner.\n";
       return 1;
     }
-    for (const char* archive : kArchives) {
-      if (const std::optional<fs::path> existing = FindFolderEntry(folder, archive)) {
+    for (const DrawDayFiles& day : kDrawDays) {
+      if (const std::optional<fs::path> existing = FindFolderEntry(folder, day.archive)) {
         err << "kugelfix --init: In " << Shown(folder) << " gibt es schon das Archiv " << Shown(existing->filename())
             << "; Kugelfix überschreibt es nicht.\n";
         return 1;
@@ -111,10 +111,10 @@ int InitDataFolder(const fs::path& folder, const fs::path& shippedData, std::ost
 }
 
 RuntimeError WithDataFolderHint(RuntimeError error) {
-  for (const char* archive : kArchives) {
-    if (error.code == kFileNotFound && error.message.empty() && error.place == std::string("reset ") + archive) {
+  for (const DrawDayFiles& day : kDrawDays) {
+    if (error.message.empty() && error.missingFile == day.archive) {
       // One line under the screen, shorter than its 80 columns.
-      error.message = std::string("Hier fehlt ") + archive + "; einen Datenordner legt \"kugelfix --init\" an.";
+      error.message = std::string("Hier fehlt ") + day.archive + "; einen Datenordner legt \"kugelfix --init\" an.";
     }
   }
   return error;

@@ -35,8 +35,8 @@ void RunKugelfix(Program& program) {
   program.screen.console.SetBackground(program.screen.colours.background);
   program.screen.console.ClearScreen();
   StartScreen(program);
-  program.saturdayDrawCount = CountDrawLines("szahlen.dat");
-  program.wednesdayDrawCount = CountDrawLines("mzahlen.dat");
+  program.saturdayDrawCount = CountDrawLines(FilesOf(Day::kSaturday).archive);
+  program.wednesdayDrawCount = CountDrawLines(FilesOf(Day::kWednesday).archive);
   if (ReadKeyCode(program.screen) != kEscKey) DrawDayMenu(program);
   EndSequence(program);
 }

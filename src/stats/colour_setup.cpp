@@ -27,7 +27,7 @@ MenuNext ResetColours(Program& program) {
   return MenuNext::kStay;
 }
 MenuNext SaveColours(Program& program) {
-  SaveColourScheme(program.screen.colours, program.drawDay.colourFile);
+  SaveColourScheme(program.screen.colours, program.drawDay.Files().colourFile);
   return MenuNext::kStay;
 }
 

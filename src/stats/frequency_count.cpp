@@ -21,10 +21,10 @@ void CountNumbers(Program& program, std::string_view title) {
   do {
     DrawScreenFrame(program.screen, Status(program));
     CentreText(program.screen, 5, program.screen.colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kCountRange);
+    const std::optional<DrawRange> range = AskDrawRange(program, kCountRange);
     if (!range) return;
 
-    FrequencyTable table = CountFrequencies(program.archive, range->first, range->last);
+    FrequencyTable table = CountFrequencies(program.archive, *range);
     SortFrequencyTable(table);
     CentreText(program.screen, 9, program.screen.colours.text, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
     ShowCountGrid(program, table);

@@ -1,8 +1,8 @@
 #include "stats/hit_list.h"
 
-HitList FindHits(const DrawArchive& archive, int number, int first, int last) {
+HitList FindHits(const DrawArchive& archive, int number, const DrawRange& range) {
   HitList list;
-  for (int draw = first; draw <= last; ++draw) {
+  for (int draw = range.first; draw <= range.last; ++draw) {
     bool hit = false;
     for (int field = 0; field < kZZ; ++field) hit = hit || archive.at(field, draw) == number;
     if (!hit) continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "archive/draw_archive.h"
+#include "archive/draw_range.h"
 
 inline constexpr int kMaxHits = 1000;
 
@@ -21,6 +22,6 @@ struct HitList {
   }
 };
 
-// The draws first..last, ascending, whose Z1..Z6 hold the number; the
+// The draws of the range, ascending, whose Z1..Z6 hold the number; the
 // additional number is not searched. Stops at kMaxHits hits.
-HitList FindHits(const DrawArchive& archive, int number, int first, int last);
+HitList FindHits(const DrawArchive& archive, int number, const DrawRange& range);

@@ -66,10 +66,9 @@ int Moved(const Program& program, int current, std::uint8_t scanCode) {
 // (Esc in the printer message or during printing).
 bool PrintDialogue(Program& program) {
   bool leave = false;
-  if (const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kPrintRange)) {
+  if (const std::optional<DrawRange> range = AskDrawRange(program, kPrintRange)) {
     char key = 'd';
-    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key) &&
-        PrintDraws(program, range->first, range->last)) {
+    if (CheckPrinter(program.screen, *program.printer, kSwitchOnPrinterListLine, key) && PrintDraws(program, *range)) {
       return true;
     }
     leave = key == kEscKey;

@@ -10,11 +10,11 @@
 #include "screen/menu_key.h"
 #include "screen/text.h"
 
-NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int lastDraw) {
+NumberRanges FindNumberRanges(const DrawArchive& archive, const DrawRange& range) {
   NumberRanges ranges;
   ranges.smallest.fill(kNumbers);
   ranges.largest.fill(1);
-  for (int draw = firstDraw; draw <= lastDraw; ++draw) {
+  for (int draw = range.first; draw <= range.last; ++draw) {
     for (int field = 0; field <= kZZ; ++field) {
       const std::uint8_t value = archive.at(field, draw);
       ranges.smallest[field] = std::min(ranges.smallest[field], value);
@@ -30,11 +30,11 @@ void ShowNumberRanges(Program& program, std::string_view title) {
   do {
     DrawScreenFrame(program.screen, Status(program));
     CentreText(program.screen, 5, colours.title, title);
-    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kRangesRange);
+    const std::optional<DrawRange> range = AskDrawRange(program, kRangesRange);
     CentreText(program.screen, 9, colours.text, "wurden die Zahlen in folgenden Bereichen gezogen");
     if (!range) return;
 
-    const NumberRanges ranges = FindNumberRanges(program.archive, range->first, range->last);
+    const NumberRanges ranges = FindNumberRanges(program.archive, *range);
     for (int field = 0; field <= kZZ; ++field) {
       const int row = 12 + field;
       const char position = field == kZZ ? 'Z' : static_cast<char>('1' + field);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "archive/draw_archive.h"
+#include "archive/draw_range.h"
 
 struct Program;
 
@@ -18,7 +19,7 @@ struct NumberRanges {
 
 // Starts from 49 as the smallest and 1 as the largest of every position. A ZZ
 // of 0 takes part, but a smallest ZZ of 0 is given as 1.
-NumberRanges FindNumberRanges(const DrawArchive& archive, int firstDraw, int lastDraw);
+NumberRanges FindNumberRanges(const DrawArchive& archive, const DrawRange& range);
 
 // Returns when the user presses Esc in a range field or under the result.
 void ShowNumberRanges(Program& program, std::string_view title);

@@ -69,9 +69,9 @@ void SearchNumber(Program& program, std::string_view title) {
     const std::optional<std::int16_t> number =
         SearchNumberField(program.screen, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
     if (!number) break;
-    const std::optional<DrawRange> range = AskDrawRange(program.screen, program.drawCount, kSearchRange);
+    const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
     if (!range) break;
     WriteAt(program.screen, 7, 9, colours.text, kDrawListHeader);
-    if (!ShowHits(program, FindHits(program.archive, *number, range->first, range->last))) break;
+    if (!ShowHits(program, FindHits(program.archive, *number, *range))) break;
   }
 }

@@ -13,13 +13,13 @@ constexpr char kPaperHeader[] = "     Ziehung Nr      Z1     Z2     Z3     Z4   
 
 }  // namespace
 
-bool PrintDraws(Program& program, int from, int to) {
+bool PrintDraws(Program& program, const DrawRange& range) {
   Printer& printer = *program.printer;
   printer.StartJob((program.drawDay.IsSaturday() ? "Samstagsziehungen " : "Mittwochsziehungen ") +
-                   std::to_string(from) + "-" + std::to_string(to));
+                   std::to_string(range.first) + "-" + std::to_string(range.last));
   printer.Write(std::string(kLineEnd) + kLineEnd + kPaperHeader + kLineEnd + kLineEnd);
   bool stopped = false;
-  for (int draw = from; draw <= to && !stopped; ++draw) {
+  for (int draw = range.first; draw <= range.last && !stopped; ++draw) {
     printer.Write(RightAligned(draw, 15) + DrawValuesText(program.archive, draw) + kLineEnd);
     stopped = CheckEscape(program.screen);  // an extended key never counts as Esc
   }

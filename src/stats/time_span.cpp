@@ -41,7 +41,7 @@ void ShowTimeSpan(Program& program, std::string_view title) {
     const int startDraw = *typed;
 
     const TimeSpan span = FindTimeSpan(program.archive, startDraw);
-    FrequencyTable table = CountFrequencies(program.archive, span.oldestDraw, startDraw);
+    FrequencyTable table = CountFrequencies(program.archive, {span.oldestDraw, startDraw});
     SortFrequencyTable(table);
     WriteAt(program.screen, 60, 7, colours.numbers, std::to_string(span.oldestDraw));
     CentreText(program.screen, 9, colours.text,

@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScratchFolder scratch;
   ScratchFolder::Write("GAME.Z", Bytes(data + 1, size - 1));
   TargetDraws targets;
-  AddTargetDraw(targets, {2, 6, 10, 42, 45, 47}, 1);
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 0);
-  AddTargetDraw(targets, {0, 0, 0, 0, 0, 0}, 0);  // a draw not yet entered
-  AddTargetDraw(targets, {99, 63, 64, 7, 7, 0}, 99);
-  AddTargetDraw(targets, {4, 9, 16, 25, 36, 49}, 4);
+  AddTargetDraw(targets, {{2, 6, 10, 42, 45, 47}, 1});
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 0});
+  AddTargetDraw(targets, {{0, 0, 0, 0, 0, 0}, 0});  // a draw not yet entered
+  AddTargetDraw(targets, {{99, 63, 64, 7, 7, 0}, 99});
+  AddTargetDraw(targets, {{4, 9, 16, 25, 36, 49}, 4});
   try {
     std::array<int, kMaxLineNumbers> numbers{};
     const std::span<int> line(numbers.data(), static_cast<std::size_t>(numberCount));
@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       } else {
         const WinClassTable& table = VollsystemWinClassTable(numberCount, saturday);
         for (int t = 0; t < targets.count; ++t) {
-          EvaluateVollsystemLine(table, saturday, line, targets.numbers[static_cast<std::size_t>(t)],
-                                 targets.zz[static_cast<std::size_t>(t)], wins);
+          EvaluateVollsystemLine(table, saturday, line, targets.draws[static_cast<std::size_t>(t)], wins);
         }
         WinCounts bySets;
         EvaluateVollsystemTargets(table, saturday, line, targets, bySets);

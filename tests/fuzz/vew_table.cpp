@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program program(console);
   program.drawDay.day = saturday ? Day::kSaturday : Day::kWednesday;
   TargetDraws targets;
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
-  AddTargetDraw(targets, {2, 4, 6, 8, 10, 12}, 0);
-  AddTargetDraw(targets, {0, 0, 0, 0, 0, 0}, 0);
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 7});
+  AddTargetDraw(targets, {{2, 4, 6, 8, 10, 12}, 0});
+  AddTargetDraw(targets, {{0, 0, 0, 0, 0, 0}, 0});
   try {
     const VewTable table = ReadVewTable(ReadTextFile("table.vew", {kAllLines, 1 << 20}, "table.vew").lines, system.numberCount, system.gameCount);
     for (const int column : FaultyVewColumns(table, system)) {

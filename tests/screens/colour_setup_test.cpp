@@ -75,7 +75,7 @@ TEST_F(ColourSetupScreen, KeyEightRestoresTheDefaults) {
 }
 
 TEST_F(ColourSetupScreen, TheScreenShowsTheColoursAtOnce) {
-  program.drawDay.caption = kSaturdayCaption;
+  UseDrawDay(Day::kSaturday);
   backend.Type("17");  // frame 4 -> 5, background 0 -> 1; the keys run out on the redrawn screen
   ASSERT_TRUE(RunUntilScriptEnd([&] { ColourSetup(program, kTitle); }));
   const int background = 1;
@@ -84,7 +84,7 @@ TEST_F(ColourSetupScreen, TheScreenShowsTheColoursAtOnce) {
   EXPECT_EQ(ColourAt(10, 21), (CellColour{5, background, false}));  // separator
   EXPECT_EQ(TextAt(31, 5, 19), kTitle);
   EXPECT_EQ(ColourAt(31, 5), (CellColour{14, background, false}));
-  EXPECT_EQ(TextAt(33, 4, 14), kSaturdayCaption);
+  EXPECT_EQ(TextAt(33, 4, 14), "Samstags Lotto");
   const std::array<const char*, 9> entries = {
       "1. Rahmenfarbe einstellen            ", "2. Zahlenfarbe einstellen            ",
       "3. Textfarbe einstellen              ", "4. Info Textfarbe einstellen         ",
@@ -114,7 +114,7 @@ TEST_F(ColourSetupScreen, OtherKeysBeep) {
 TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
   const struct {
     const char* name;
-    const char* caption;
+    Day day;
     std::string keys;
     ColourScheme colours;
     const char* written;
@@ -122,14 +122,14 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
     std::string bytes;
   } cases[] = {
       {"defaults, Saturday",
-       kSaturdayCaption,
+       Day::kSaturday,
        "89",
        {1, 2, 3, 4, 5, 6, 7},
        "sset.set",
        "mset.set",
        " 7\r\n14\r\n 7\r\n14\r\n 4\r\n 7\r\n 0\r\n"},
       {"own colours, Wednesday",
-       kWednesdayCaption,
+       Day::kWednesday,
        "9",
        // infoText, text, numbers, frame, background, title, menuText
        {1, 2, 3, 16, 7, 12, 9},
@@ -137,7 +137,7 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
        "sset.set",
        " 1\r\n12\r\n 2\r\n 3\r\n16\r\n 9\r\n 7\r\n"},
       {"a value of three digits stands whole",
-       kSaturdayCaption,
+       Day::kSaturday,
        "9",
        {200, 7, 14, 4, 0, 14, 7},
        "sset.set",
@@ -149,8 +149,7 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
     const std::string old = "99\r\n99\r\n99\r\n99\r\n99\r\n99\r\n99\r\n99\r\nlonger than the new file\r\n";
     directory.WriteFile("sset.set", old);
     directory.WriteFile("mset.set", old);
-    program.drawDay.caption = c.caption;
-    program.drawDay.colourFile = c.written;
+    UseDrawDay(c.day);
     program.screen.colours = c.colours;
     ASSERT_TRUE(Run(c.keys));
     EXPECT_EQ(directory.ReadFile(c.written), c.bytes);
@@ -164,7 +163,7 @@ TEST_F(ColourSetupScreen, KeyNineWritesTheDaysFileInFileOrder) {
 }
 
 TEST_F(ColourSetupScreen, WithoutKeyNineNoFileIsWritten) {
-  program.drawDay.caption = kSaturdayCaption;
+  UseDrawDay(Day::kSaturday);
   directory.WriteFile("sset.set", " 1\r\n 2\r\n 3\r\n 4\r\n 5\r\n 6\r\n 7\r\n");
   ASSERT_TRUE(Run("8123"));
   EXPECT_EQ(directory.ReadFile("sset.set"), " 1\r\n 2\r\n 3\r\n 4\r\n 5\r\n 6\r\n 7\r\n");

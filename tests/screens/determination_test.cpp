@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -62,10 +64,11 @@ class Determination : public ScreenTest {
  protected:
   void SetUp() override {
     for (const char* folder : {"NORMAL", "VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
-    program.gameDirectory = "Normal\\";
-    program.systemName = "Normal Lotto";
     program.screen.colours = {2, 3, 14, 4, 5, 13, 6};  // infoText, text, numbers, frame, background, title, menuText
   }
+
+  // Normal Lotto as the kind menu gives it, with the number count in use.
+  static DeterminationKind NormalLotto(int numberCount) { return {"Normal\\", "Normal Lotto", numberCount}; }
 
   // Runs the procedure with the keys; true when it waited for more keys.
   template <typename Procedure>
@@ -80,7 +83,7 @@ class Determination : public ScreenTest {
                  std::vector<std::vector<int>> combinations = {{3, 7, 14, 21, 33, 45}},
                  std::vector<Produced> answers = {}) {
     return Run(keys, [&] {
-      DeterminationScreen(program, " Test ", static_cast<int>(combinations[0].size()), method,
+      DeterminationScreen(program, " Test ", NormalLotto(static_cast<int>(combinations[0].size())), method,
                           [&](Program&, DeterminationVisit& visit) {
                             const std::size_t i = std::min(calls, combinations.size() - 1);
                             visit.combination = Make(combinations[i]);
@@ -287,9 +290,8 @@ TEST_F(Determination, PrintWithReadyPrinter) {
 // A visit's job is named after the system and the method, as the screen's
 // rows 6 and 5 show them; the next visit is a job of its own.
 TEST_F(Determination, PrintJobIsNamedAfterSystemAndMethod) {
-  program.systemName = "Vew - 609";
   EXPECT_TRUE(Run(std::string("1D D") + kEsc + "5" + std::string(9, '\r') + "D" + kEsc,
-                  [&] { MethodMenu(program, " Kind ", 9); }));
+                  [&] { MethodMenu(program, " Kind ", {"Normal\\", "Vew - 609", 9}); }));
   ASSERT_EQ(printer.jobs.size(), 2u);
   EXPECT_EQ(printer.jobs[0].substr(0, 3), " 1)");
   EXPECT_NE(printer.jobs[0].find("\r\n 2)"), std::string::npos) << "both lines of the visit in its job";
@@ -372,7 +374,7 @@ TEST_F(Determination, CountersGoOnPastSixteenBits) {
     calls = 0;
     printer.text.clear();
     const bool waited = Run("S\rD ", [&] {
-      DeterminationScreen(program, " Test ", 6, kLeaving, [&](Program&, DeterminationVisit& visit) {
+      DeterminationScreen(program, " Test ", NormalLotto(6), kLeaving, [&](Program&, DeterminationVisit& visit) {
         if (calls++ == 0) {
           visit.savedCounter = c.saved;
           visit.combinationCounter = c.combination;
@@ -401,7 +403,7 @@ TEST_F(Determination, WalkAtItsEndStartsTheScreenAfresh) {
 
 TEST_F(Determination, RandomNumbersFromTheClock) {
   backend.time = {12, 34, 56, 78};  // gives 7 15 17 32 34 43
-  EXPECT_TRUE(Run(" ", [&] { RandomNumbers(program, " Zufall ", 6); }));
+  EXPECT_TRUE(Run(" ", [&] { RandomNumbers(program, " Zufall ", NormalLotto(6)); }));
   ExpectShown(32, {7, 15, 17, 32, 34, 43});  // seeded anew: the same again
   EXPECT_EQ(StatusRow(), Status(0, 2, 0));
 }
@@ -417,9 +419,9 @@ void FillFrequencies(FrequencyTable& table) {
 TEST_F(Determination, MostDrawnNumbersWalkThePlacesOfTheTable) {
   FillFrequencies(program.frequencies);
   SortFrequencyTable(program.frequencies);
-  EXPECT_TRUE(Run("", [&] { MostDrawnNumbers(program, " Meist ", 6); }));
+  EXPECT_TRUE(Run("", [&] { MostDrawnNumbers(program, " Meist ", NormalLotto(6)); }));
   ExpectShown(32, {32, 38, 26, 25, 49, 40});
-  EXPECT_TRUE(Run(" S\r", [&] { MostDrawnNumbers(program, " Meist ", 6); }));
+  EXPECT_TRUE(Run(" S\r", [&] { MostDrawnNumbers(program, " Meist ", NormalLotto(6)); }));
   ExpectShown(32, {32, 38, 26, 25, 49, 43});
   EXPECT_EQ(SavedFile("MEISTGEZ.Z6"), "*323826254943*\r\n");
 }
@@ -427,7 +429,7 @@ TEST_F(Determination, MostDrawnNumbersWalkThePlacesOfTheTable) {
 TEST_F(Determination, MostDrawnNumbersForNineNumbers) {
   FillFrequencies(program.frequencies);
   SortFrequencyTable(program.frequencies);
-  EXPECT_TRUE(Run(" ", [&] { MostDrawnNumbers(program, " Meist ", 9); }));
+  EXPECT_TRUE(Run(" ", [&] { MostDrawnNumbers(program, " Meist ", NormalLotto(9)); }));
   // Places 1..5 and 7..10: 32 38 26 25 49, then 43 and the places 8..10 (1, 2, 3).
   ExpectShown(28, {32, 38, 26, 25, 49, 43, 1, 2, 3});
 }
@@ -450,14 +452,14 @@ TEST_F(Determination, OwnNumbersEntry) {
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(directory.Path() / "NORMAL" / "EIGENEZA.Z6");
-    EXPECT_TRUE(Run(c.keys + "S\r", [&] { OwnNumbers(program, " Eigene ", 6); }));
+    EXPECT_TRUE(Run(c.keys + "S\r", [&] { OwnNumbers(program, " Eigene ", NormalLotto(6)); }));
     EXPECT_EQ(SavedFile("EIGENEZA.Z6"), c.line);
     EXPECT_EQ(StatusRow(), Status(1, c.combinations, 0));
   }
 }
 
 TEST_F(Determination, OwnNumbersEntryShowsPresetsMarksAndCounter) {
-  EXPECT_TRUE(Run("", [&] { OwnNumbers(program, " Eigene ", 9); }));
+  EXPECT_TRUE(Run("", [&] { OwnNumbers(program, " Eigene ", NormalLotto(9)); }));
   ExpectShown(28, Range(1, 9));
   EXPECT_EQ(ColourAt(32, 9), (CellColour{3, 5, true}));  // position 1 blinks in the text colour
   EXPECT_EQ(ColourAt(37, 9), (CellColour{14, 5, false}));
@@ -466,24 +468,24 @@ TEST_F(Determination, OwnNumbersEntryShowsPresetsMarksAndCounter) {
   EXPECT_NE(Row(22).find(Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die")), std::string::npos);
   EXPECT_NE(Row(23).find("voreingestellten Zahlen mit Return     Esc  =  Ende"), std::string::npos);
 
-  EXPECT_TRUE(Run("\r\r\r\r", [&] { OwnNumbers(program, " Eigene ", 9); }));
+  EXPECT_TRUE(Run("\r\r\r\r", [&] { OwnNumbers(program, " Eigene ", NormalLotto(9)); }));
   EXPECT_EQ(ColourAt(32, 11), (CellColour{3, 5, true}));  // position 5 stands first on row 11
   EXPECT_EQ(ColourAt(47, 9), (CellColour{14, 5, false}));
 
-  EXPECT_TRUE(Run(std::string(9, '\r'), [&] { OwnNumbers(program, " Eigene ", 9); }));
+  EXPECT_TRUE(Run(std::string(9, '\r'), [&] { OwnNumbers(program, " Eigene ", NormalLotto(9)); }));
   EXPECT_EQ(TextAt(32, 20, 20), "Kombination Nr     1");
   EXPECT_EQ(TextAt(36, 10, 8), std::string(8, ' '));
   EXPECT_EQ(ColourAt(52, 11), (CellColour{14, 5, false}));
 }
 
 TEST_F(Determination, DoubleNumberIsRefusedWithTheSamePreset) {
-  EXPECT_TRUE(Run("2\r\r", [&] { OwnNumbers(program, " Eigene ", 6); }));
+  EXPECT_TRUE(Run("2\r\r", [&] { OwnNumbers(program, " Eigene ", NormalLotto(6)); }));
   EXPECT_NE(Row(22).find("Eine Zahl kann nicht doppelt eingegeben werden"), std::string::npos);
   EXPECT_NE(Row(23).find("Bitte geben Sie eine andere Zahl ein !     Esc  =  Ende"), std::string::npos);
   EXPECT_EQ(TextAt(37, 10, 4), "=> 2");
   EXPECT_EQ(ColourAt(41, 9), (CellColour{3, 5, true}));  // still position 2
 
-  EXPECT_TRUE(Run("2\r\r8\r", [&] { OwnNumbers(program, " Eigene ", 6); }));
+  EXPECT_TRUE(Run("2\r\r8\r", [&] { OwnNumbers(program, " Eigene ", NormalLotto(6)); }));
   ExpectShown(32, {2, 8, 3, 4, 5, 6});
   EXPECT_EQ(ColourAt(46, 9), (CellColour{3, 5, true}));  // position 3 follows
   EXPECT_NE(Row(22).find(Cp437("Bitte geben Sie ihre Zahlen ein")), std::string::npos);
@@ -491,10 +493,10 @@ TEST_F(Determination, DoubleNumberIsRefusedWithTheSamePreset) {
 
 TEST_F(Determination, EscDuringTheEntryLeavesWithoutWriting) {
   for (const std::string& keys : {std::string(kEsc), "\r\r" + std::string(kEsc), kSixReturns + " \r" + kEsc}) {
-    EXPECT_FALSE(Run(keys, [&] { OwnNumbers(program, " Eigene ", 6); }));
+    EXPECT_FALSE(Run(keys, [&] { OwnNumbers(program, " Eigene ", NormalLotto(6)); }));
   }
   EXPECT_TRUE(NormalFolderEmpty());
-  EXPECT_TRUE(Run("", [&] { OwnNumbers(program, " Eigene ", 6); }));
+  EXPECT_TRUE(Run("", [&] { OwnNumbers(program, " Eigene ", NormalLotto(6)); }));
   ExpectShown(32, Range(1, 6));
 }
 
@@ -508,11 +510,11 @@ TEST_F(Determination, RecommendationOffersTheMostDrawnNumbersOnce) {
     SCOPED_TRACE(c.name);
     FillFrequencies(program.frequencies);  // unsorted: the screen sorts it
     std::filesystem::remove(directory.Path() / "NORMAL" / "EIGENEZA.Z6");
-    EXPECT_TRUE(Run(c.keys + "S\r", [&] { RecommendedNumbers(program, " Empfehlung ", 6); }));
+    EXPECT_TRUE(Run(c.keys + "S\r", [&] { RecommendedNumbers(program, " Empfehlung ", NormalLotto(6)); }));
     EXPECT_EQ(SavedFile("EIGENEZA.Z6"), c.line);
     EXPECT_EQ(StatusRow(), Status(1, c.combinations, 0));
   }
-  EXPECT_TRUE(Run("", [&] { RecommendedNumbers(program, " Empfehlung ", 6); }));
+  EXPECT_TRUE(Run("", [&] { RecommendedNumbers(program, " Empfehlung ", NormalLotto(6)); }));
   ExpectShown(32, {32, 38, 26, 25, 49, 40});
 }
 
@@ -535,7 +537,7 @@ TEST_F(Determination, MethodMenuStartsEachMethodWithItsTitleNameAndEsc) {
                                  "3. Meist gezogene Zahlen ermitteln", "4. Kugelfix Zahlenempfehlung      ",
                                  "5. Eigene Zahlen eingeben         "};
   FillFrequencies(program.frequencies);
-  auto runMenu = [&] { MethodMenu(program, " Normal Lotto Zahlen ermitteln ", 6); };
+  auto runMenu = [&] { MethodMenu(program, " Normal Lotto Zahlen ermitteln ", NormalLotto(6)); };
   EXPECT_TRUE(Run("", runMenu));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(TextAt(23, 9 + 2 * i, 34), Cp437(Utf8Text(entries[i])));
   EXPECT_EQ(Centred(5, " Normal Lotto Zahlen ermitteln "), " Normal Lotto Zahlen ermitteln ");
@@ -593,12 +595,8 @@ TEST_F(Determination, EveryKindAndSystemReachesItsMethodsWithItsNumberCount) {
         std::filesystem::remove(file.path());
       }
     }
-    program.gameDirectory.clear();
-    program.systemName.clear();
     EXPECT_TRUE(Run(c.keys, runKindMenu));
     EXPECT_EQ(Centred(5, c.methodTitle), c.methodTitle);
-    EXPECT_EQ(program.gameDirectory, c.directory);
-    EXPECT_EQ(program.systemName, c.systemName);
 
     // The systematic screen shows 1..k: the number count in use.
     EXPECT_TRUE(Run(c.keys + "2S\r", runKindMenu));
@@ -606,6 +604,10 @@ TEST_F(Determination, EveryKindAndSystemReachesItsMethodsWithItsNumberCount) {
     ExpectShown(39 - 5 * c.numberCount / 4, Range(1, c.numberCount));
     const std::string shownName = "Systemat.Z" + std::to_string(c.numberCount);
     EXPECT_EQ(TextAt(35, 17, static_cast<int>(shownName.size()) + 1), shownName + " ");
+    // Saved in the kind's directory (a new file gets an upper-case name).
+    std::string folder(c.directory, std::strlen(c.directory) - 1);
+    for (char& letter : folder) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    EXPECT_TRUE(std::filesystem::exists(directory.Path() / folder / ("SYSTEMAT.Z" + std::to_string(c.numberCount))));
   }
 }
 

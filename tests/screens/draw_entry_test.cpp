@@ -71,8 +71,7 @@ class DrawEntry : public ScreenTest {
     std::string bytes;
     for (const Values& draw : draws) bytes += Line(draw);
     directory.WriteFile(file, bytes);
-    program.drawDay = {saturday ? Day::kSaturday : Day::kWednesday, saturday ? kSaturdayCaption : kWednesdayCaption,
-                       file, saturday ? "sset.set" : "mset.set"};
+    UseDrawDay(saturday ? Day::kSaturday : Day::kWednesday);
     const std::uint16_t count = CountDrawLines(file);
     (saturday ? program.saturdayDrawCount : program.wednesdayDrawCount) = count;
     program.drawCount = count;
@@ -442,20 +441,22 @@ TEST_F(DrawEntry, KindMenuSetsTheDirectoryOfTheChosenKind) {
   EXPECT_EQ(InfoLine(22), Centred(" Bitte eine Auswahl treffen "));
   EXPECT_EQ(InfoLine(23), Centred(" Esc = Ende "));
   EXPECT_EQ(TextAt(32, 5, 17), kTitle);  // centred: 40 - 17 div 2
+  // The kind's directory, as its file choice of "heute" (the first system) shows it.
   const struct {
-    const char* key;
+    const char* keys;
     const char* directory;
-  } cases[] = {{"1", "NORMAL\\"}, {"2", "VEW\\"}, {"3", "VOLL\\"}};
+  } cases[] = {{"11", "NORMAL\\"}, {"211", "VEW\\"}, {"311", "VOLL\\"}};
+  directory.CopyDataFile("tab609.vew");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(c.keys);
     OpenDay(true, {kLatestSaturday});
-    program.gameDirectory.clear();
-    Run(ReturnTimes(7) + c.key);  // into the kind, which may wait for keys of its own
-    EXPECT_EQ(program.gameDirectory, c.directory);
+    Run(ReturnTimes(7) + c.keys);  // the file choice waits for keys
+    const std::string shown = "\\" + std::string(c.directory);
+    EXPECT_EQ(TextAt(29, 8, static_cast<int>(shown.size())), shown);
   }
   OpenDay(true, {kLatestSaturday});
-  Run(ReturnTimes(7) + "1");
-  EXPECT_EQ(program.systemName, "Normal-Lotto");
+  Run(ReturnTimes(7) + "11");
+  EXPECT_EQ(TextAt(34, 6, 12), "Normal-Lotto");
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ class EvaluationTiming : public ::testing::Test {
   void Prepare(ClockedBackend& backend, Program& program, const Kind& kind, int lines) {
     program.printer = &printer;
     program.drawDay.day = Day::kSaturday;
-    program.drawDay.caption = kSaturdayCaption;
-    program.gameDirectory = kind.folder + "\\";
+    program.drawDay.caption = FilesOf(Day::kSaturday).caption;
     std::mt19937 random(3);
     std::vector<int> numbers(49);
     std::iota(numbers.begin(), numbers.end(), 1);

@@ -39,8 +39,6 @@ class NormalEvaluation : public ScreenTest {
  protected:
   void SetUp() override {
     std::filesystem::create_directory(directory.Path() / "NORMAL");
-    program.gameDirectory = "NORMAL\\";
-    program.systemName = "Normal-Lotto";
     program.screen.colours.text = 3;
     program.screen.colours.numbers = 14;
     program.screen.colours.menuText = 2;

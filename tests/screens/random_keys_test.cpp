@@ -317,7 +317,7 @@ class RandomKeys : public ScreenTest, public ::testing::WithParamInterface<int> 
     ScriptedBackend otherBackend;
     Console otherConsole(otherBackend);
     Program fromFile(otherConsole);
-    LoadDrawArchive(fromFile.archive, fromFile.frequencies, run.drawDay.drawFile, saturday);
+    LoadDrawArchive(fromFile.archive, fromFile.frequencies, run.drawDay.Files().archive, saturday);
     for (int slot = 1; slot <= run.drawCount; ++slot) {
       for (int field = 0; field <= kZZ; ++field) {
         ASSERT_EQ(run.archive.at(field, slot), fromFile.archive.at(field, slot)) << "slot " << slot;

@@ -66,13 +66,11 @@ class SystemEvaluation : public ScreenTest {
   }
 
   bool RunVew(const std::string& keys) {
-    program.gameDirectory = "VEW\\";
     backend.Type(keys);
     return RunUntilScriptEnd([&] { next = RunVewMenu(program, kVewTitle); });
   }
   MenuNext next{};  // what the level above does after the menu returned
   bool RunVoll(const std::string& keys) {
-    program.gameDirectory = "VOLL\\";
     backend.Type(keys);
     return RunUntilScriptEnd([&] { RunVollsystemMenu(program, kVollTitle); });
   }
@@ -133,7 +131,6 @@ TEST_F(SystemEvaluation, VewSubMenuShowsTheSystemsSize) {
     SCOPED_TRACE(c.heading);
     directory.CopyDataFile(c.table);
     EXPECT_TRUE(RunVew(std::string(1, c.key)));
-    EXPECT_EQ(program.systemName, c.name);
     EXPECT_TRUE(backend.tones.empty());  // a correct table: no error screen
     ExpectCentred(5, c.heading, program.screen.colours.title);
     ExpectCentred(10, "1. Vew Gewinnermittlung heute             ", program.screen.colours.menuText);
@@ -149,6 +146,9 @@ TEST_F(SystemEvaluation, VewSubMenuShowsTheSystemsSize) {
     // Esc: back to the system menu.
     EXPECT_TRUE(RunVew(std::string(1, c.key) + kEsc));
     ExpectCentred(5, kVewTitle, program.screen.colours.title);
+    // The system's name goes along to its file choice.
+    EXPECT_TRUE(RunVew(std::string(1, c.key) + "1"));
+    EXPECT_EQ(CentredAt(6, c.name), c.name);
   }
 }
 
@@ -242,13 +242,15 @@ TEST_F(SystemEvaluation, VollsystemMenuListsTheTenSystemsAndZeroChoosesTheTenth)
   }
 
   EXPECT_TRUE(RunVoll("0"));
-  EXPECT_EQ(program.systemName, "Vollsystem 016");
   ExpectCentred(5, " Vollsystem 016 auswerten ", program.screen.colours.title);
   ExpectCentred(10, "1. Vollsystem Gewinnermittlung heute             ", program.screen.colours.menuText);
   ExpectCentred(14, "2. Vollsystem Gewinnermittlung seit es Lotto gibt", program.screen.colours.menuText);
   EXPECT_EQ(TextAt(3, 20, 16), " 16 Systemzahlen");
   EXPECT_EQ(TextAt(19, 20, 60), std::string(60, ' '));  // no count of games
   ExpectCentred(22, " Bitte eine Auswahl treffen ", program.screen.colours.infoText);
+  // The system's name goes along to its file choice.
+  EXPECT_TRUE(RunVoll("01"));
+  EXPECT_EQ(CentredAt(6, "Vollsystem 016"), "Vollsystem 016");
 }
 
 TEST_F(SystemEvaluation, VollsystemWednesdayTodayAddsTheRowsOfBothDraws) {

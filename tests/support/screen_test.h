@@ -32,7 +32,7 @@ class ScreenTest : public ::testing::Test {
   // The day as the day menu sets it: the value and the caption shown.
   void UseDrawDay(Day day) {
     program.drawDay.day = day;
-    program.drawDay.caption = day == Day::kSaturday ? kSaturdayCaption : kWednesdayCaption;
+    program.drawDay.caption = FilesOf(day).caption;
   }
   // Runs the procedure; true when it stopped because the script had no key
   // left, false when it returned by itself.

@@ -22,7 +22,7 @@ const int kNewSorted[] = {3, 11, 19, 27, 30, 45, 8};
 
 class AppendDrawTest : public ScreenTest {
  protected:
-  void SetUp() override { program.drawDay = {Day::kSaturday, kSaturdayCaption, "szahlen.dat", "sset.set"}; }
+  void SetUp() override { UseDrawDay(Day::kSaturday); }
 };
 
 TEST(ArchiveLine, SixNumbersAndZZInTwoCharactersBetweenAsterisks) {

@@ -202,13 +202,13 @@ TEST(CountFrequencies, CountsTheGivenRangeOfDraws) {
   for (int slot = 1; slot <= 3; ++slot) {
     for (int field = 0; field < 7; ++field) archive.at(field, slot) = draws[slot - 1][field];
   }
-  const FrequencyTable middle = CountFrequencies(archive, 2, 3);
+  const FrequencyTable middle = CountFrequencies(archive, {2, 3});
   EXPECT_EQ(CountSum(middle), 13);
   EXPECT_EQ(middle.at(1).count, 2);
   EXPECT_EQ(middle.at(7).count, 0);
   EXPECT_EQ(middle.at(49).count, 1);
   ExpectNumberOrder(middle);
-  EXPECT_EQ(CountSum(CountFrequencies(archive, 3, 2)), 0);
+  EXPECT_EQ(CountSum(CountFrequencies(archive, {3, 2})), 0);
 }
 
 TEST_F(DrawFilesTest, RefusesBadLinesWithAMessageAndLeavesTheFileAlone) {

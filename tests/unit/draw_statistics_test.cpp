@@ -39,7 +39,7 @@ TEST(NumberRanges, SmallestAndLargestOfEachPosition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const NumberRanges ranges = FindNumberRanges(archive, c.first, c.last);
+    const NumberRanges ranges = FindNumberRanges(archive, {c.first, c.last});
     EXPECT_EQ(AsInts(ranges.smallest), c.smallest);
     EXPECT_EQ(AsInts(ranges.largest), c.largest);
   }

@@ -47,7 +47,7 @@ TEST(HitList, ListsTheDrawsOfTheRangeThatHoldTheNumberAmongTheSix) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.number << " in " << c.first << ".." << c.last);
-    const HitList list = FindHits(archive, c.number, c.first, c.last);
+    const HitList list = FindHits(archive, c.number, {c.first, c.last});
     EXPECT_EQ(HitDraws(list), c.draws);
     EXPECT_FALSE(list.truncated);
     EXPECT_EQ(list.Entry(static_cast<int>(c.draws.size()) + 1), 0);  // the entries after the hits hold 0
@@ -70,7 +70,7 @@ TEST(HitList, StopsAtAThousandHitsAndSaysSoOnlyWhenThereWereMore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
-    const HitList list = FindHits(archive, 9, c.first, c.last);
+    const HitList list = FindHits(archive, 9, {c.first, c.last});
     EXPECT_EQ(list.hits, kMaxHits);
     EXPECT_EQ(list.truncated, c.truncated);
     EXPECT_EQ(list.Entry(1), c.first);

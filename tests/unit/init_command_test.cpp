@@ -98,16 +98,16 @@ TEST(InitDataFolder, FailsClearlyWithoutTheShippedDataOrAFolder) {
 
 TEST(DataFolderHint, NamesInitForAMissingArchiveOnly) {
   for (const char* archive : {"szahlen.dat", "mzahlen.dat"}) {
-    const RuntimeError hinted = WithDataFolderHint({kFileNotFound, std::string("reset ") + archive});
+    const RuntimeError hinted = WithDataFolderHint({kFileNotFound, std::string("reset ") + archive, {}, archive});
     EXPECT_EQ(hinted.code, kFileNotFound);
     EXPECT_EQ(hinted.place, std::string("reset ") + archive);
     EXPECT_NE(hinted.message.find(archive), std::string::npos) << hinted.message;
     EXPECT_NE(hinted.message.find("kugelfix --init"), std::string::npos) << hinted.message;
   }
   const RuntimeError others[] = {
-      {kFileNotFound, "reset sset.set"},
+      {kFileNotFound, "reset sset.set", {}, "sset.set"},
       {kAccessDenied, "reset szahlen.dat"},
-      {kFileNotFound, "reset szahlen.dat", "Eine eigene Erklärung."},
+      {kFileNotFound, "reset szahlen.dat", "Eine eigene Erklärung.", "szahlen.dat"},
   };
   for (const RuntimeError& error : others) {
     EXPECT_EQ(WithDataFolderHint(error).message, error.message) << error.place;

@@ -53,7 +53,7 @@ void RandomTargets(TargetDraws& targets, std::mt19937& random, std::vector<int> 
     int zz = random() % 8 == 0 ? 0 : pool[6];
     if (faulty && t % 7 == 3) draw[random() % 6] = random() % 2 == 0 ? draw[0] : 0;
     if (faulty && t % 11 == 5) zz = 99;
-    AddTargetDraw(targets, draw, zz);
+    AddTargetDraw(targets, {draw, zz});
   }
 }
 
@@ -71,7 +71,7 @@ TEST(MachinePathTest, NormalGamesCountTheSameOnEveryPath) {
           WinCounts plain;
           for (int t = 0; t < targets->count; ++t) {
             const auto slot = static_cast<std::size_t>(t);
-            ClassifyGame(plain, saturday, game, targets->numbers[slot], targets->zz[slot]);
+            ClassifyGame(plain, saturday, game, targets->draws[slot]);
           }
           for (const MachinePath path : kMachinePaths) {
             if (!MachineRuns(path)) continue;

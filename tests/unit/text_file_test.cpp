@@ -76,7 +76,8 @@ TEST_F(TextFileTest, ReadsLinesByDosRules) {
 }
 
 // A missing file is "file not found" (2); a missing folder on the way to it is
-// "path not found" (3), for reading, replacing and appending alike.
+// "path not found" (3), for reading, replacing and appending alike. A read
+// names the file it found missing, as it was named.
 TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
   std::filesystem::create_directory("VEW");
   const struct {
@@ -105,6 +106,8 @@ TEST_F(TextFileTest, MissingFileOrFolderGivesItsDosError) {
         ADD_FAILURE() << "no error";
       } catch (const RuntimeError& error) {
         EXPECT_EQ(error.code, c.code);
+        const bool missing = std::string_view(operation.what) == "read" && c.code == kFileNotFound;
+        EXPECT_EQ(error.missingFile, missing ? c.name : "");
       }
     }
   }

@@ -50,8 +50,7 @@ WinCounts ExpandAndClassify(const VewTable& table, const SystemDefinition& syste
       if (table.at(row, k) == 1) game.at(at++) = line[static_cast<std::size_t>(row - 1)];
     }
     for (int t = 0; t < targets.count; ++t) {
-      ClassifyGame(wins, saturday, game, targets.numbers[static_cast<std::size_t>(t)],
-                   targets.zz[static_cast<std::size_t>(t)]);
+      ClassifyGame(wins, saturday, game, targets.draws[static_cast<std::size_t>(t)]);
     }
   }
   return wins;
@@ -78,7 +77,7 @@ void AddRandomDraws(TargetDraws& targets, std::mt19937& random, const std::vecto
     int zz = random() % 2 == 0 && static_cast<int>(inLine.size()) > hits ? inLine[static_cast<std::size_t>(hits)]
                                                                          : outside[static_cast<std::size_t>(6 - hits)];
     if (saturday && random() % 8 == 0) zz = 0;
-    AddTargetDraw(targets, numbers, zz);
+    AddTargetDraw(targets, {numbers, zz});
   }
 }
 
@@ -155,7 +154,7 @@ TEST_F(VewLine, EveryCellCountsWithItsValueForEveryCopyOfADrawnNumber) {
     Day(c.saturday);
     const VewTable table = ReadVewTable(c.table, 9, 12);
     TargetDraws targets;
-    AddTargetDraw(targets, c.draw, c.zz);
+    AddTargetDraw(targets, {c.draw, c.zz});
     WinCounts wins;
     EXPECT_TRUE(EvaluateVewLine(program, table, 12, wins, line, targets));
     ExpectSameWins(wins, c.expected);
@@ -182,7 +181,7 @@ TEST_F(VewLine, KeysAreTakenAfterEveryGameAndEscStops) {
   const VewTable table = ReadVewTable(Table609("111111110000"), 9, 12);
   const std::vector<int> line{1, 2, 3, 4, 5, 6, 7, 8, 9};
   TargetDraws targets;
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 7});
   for (const EscCase& c : kEscCases) {
     SCOPED_TRACE(c.name);
     backend.Type(c.keys);

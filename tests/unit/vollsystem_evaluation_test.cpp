@@ -116,7 +116,7 @@ WinCounts PlayEveryBet(const std::vector<int>& line, bool saturday, const SixNum
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (chosen[i]) bet.at(at++) = line[i];
     }
-    ClassifyGame(wins, saturday, bet, draw, zz);
+    ClassifyGame(wins, saturday, bet, {draw, zz});
   } while (std::next_permutation(chosen.begin(), chosen.end()));
   return wins;
 }
@@ -145,7 +145,7 @@ TEST(VollsystemLine, CountsWhatItsBetsCountEachClassifiedOnItsOwn) {
                                    : numbers[static_cast<std::size_t>(system.numberCount + 6)];
         if (saturday && random() % 8 == 0) zz = 0;
         WinCounts wins;
-        EvaluateVollsystemLine(table, saturday, line, draw, zz, wins);
+        EvaluateVollsystemLine(table, saturday, line, {draw, zz}, wins);
         ExpectSameWins(wins, PlayEveryBet(line, saturday, draw, zz));
         if (HasFailure()) return;
       }
@@ -190,7 +190,7 @@ TargetDraws RandomTargets(std::mt19937& random, int count) {
       default:
         break;
     }
-    AddTargetDraw(targets, draw, zz);
+    AddTargetDraw(targets, {draw, zz});
   }
   return targets;
 }
@@ -227,7 +227,7 @@ WinCounts DrawByDraw(const WinClassTable& table, bool saturday, const std::vecto
                      const TargetDraws& targets) {
   WinCounts wins;
   for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
-    EvaluateVollsystemLine(table, saturday, line, targets.numbers[t], targets.zz[t], wins);
+    EvaluateVollsystemLine(table, saturday, line, targets.draws[t], wins);
   }
   return wins;
 }
@@ -260,9 +260,9 @@ TEST(VollsystemTargets, CountWhatTheRuleCountsDrawByDraw) {
 // the situation of six hits: the top rows of the table, counted per draw.
 TEST(VollsystemTargets, SixHitsWithAndWithoutZZ) {
   TargetDraws targets;
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 7);
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 0);
-  AddTargetDraw(targets, {1, 2, 3, 4, 5, 6}, 40);
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 7});
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 0});
+  AddTargetDraw(targets, {{1, 2, 3, 4, 5, 6}, 40});
   const std::vector<int> line{7, 6, 5, 4, 3, 2, 1};
   SituationCounts counts{};
   CountSituations(targets, line, counts);

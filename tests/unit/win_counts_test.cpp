@@ -60,7 +60,7 @@ TEST_P(ClassifyGameTest, CountsOneGameInItsClassOnBothDays) {
   for (const bool saturday : {true, false}) {
     SCOPED_TRACE(saturday ? "Saturday" : "Wednesday");
     WinCounts wins;
-    ClassifyGame(wins, saturday, c.game, c.draw, c.zz);
+    ClassifyGame(wins, saturday, c.game, {c.draw, c.zz});
     WinCounts expected;
     if (const Counter counter = saturday ? c.saturday : c.wednesday) expected.*counter = 1;
     EXPECT_EQ(Classes(wins), Classes(expected));
@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassifyGameTest, ::testing::ValuesIn(kClassCase
 
 TEST(ClassifyGameTest, AddsToWhatIsCountedAndClearStartsAgain) {
   WinCounts wins;
-  ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, kDraw, 7);
-  ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, kDraw, 7);
-  ClassifyGame(wins, true, {1, 2, 3, 8, 9, 7}, kDraw, 7);
+  ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, {kDraw, 7});
+  ClassifyGame(wins, true, {1, 2, 3, 4, 5, 6}, {kDraw, 7});
+  ClassifyGame(wins, true, {1, 2, 3, 8, 9, 7}, {kDraw, 7});
   EXPECT_EQ(Classes(wins), (std::array<GameCount, 6>{2, 0, 0, 0, 1, 0}));
   ClearWinCounts(wins);
   EXPECT_EQ(Classes(wins), (std::array<GameCount, 6>{}));
@@ -109,7 +109,7 @@ TEST(ClassifyAgainstTargetsTest, EqualsTheCountingRuleDrawByDraw) {
       TargetDraws targets;
       for (int i = 0; i < 200; ++i) {
         const int zz = i % 10 == 0 ? 0 : draws.values[drawPick(random)];
-        AddTargetDraw(targets, pickSix(drawPick, draws.values), zz);
+        AddTargetDraw(targets, {pickSix(drawPick, draws.values), zz});
       }
       for (const bool saturday : {true, false}) {
         for (int g = 0; g < 200; ++g) {
@@ -118,7 +118,7 @@ TEST(ClassifyAgainstTargetsTest, EqualsTheCountingRuleDrawByDraw) {
           ClassifyAgainstTargets(fast, saturday, game, targets);
           for (int i = 0; i < targets.count; ++i) {
             const auto slot = static_cast<std::size_t>(i);
-            ClassifyGame(exact, saturday, game, targets.numbers[slot], targets.zz[slot]);
+            ClassifyGame(exact, saturday, game, targets.draws[slot]);
           }
           ASSERT_EQ(Classes(fast), Classes(exact));
         }
