@@ -48,12 +48,13 @@ void DrawDialogueBox(Screen& screen, const GameFileBox& box, int bottom) {
   DrawSeparator(screen, box.left, box.top + 2, right, box.colours.frame);
 }
 
-// "Verzeichnis", the directory and "fehlt" centred in the box on three rows.
-void ShowMissingDirectory(Screen& screen, int left, int firstRow, int rowStep, int colour, std::string_view directory) {
-  const std::string rows[] = {"Verzeichnis", CutFromLeft(directory, kInnerWidth - 2), "fehlt"};
+// "Verzeichnis", the box's directory and "fehlt" centred in the box on three
+// rows, rowStep apart from firstRow.
+void ShowMissingDirectory(Screen& screen, const GameFileBox& box, int firstRow, int rowStep) {
+  const std::string rows[] = {"Verzeichnis", CutFromLeft(box.directory, kInnerWidth - 2), "fehlt"};
   for (int i = 0; i < 3; ++i) {
     const int width = static_cast<int>(rows[i].size());
-    WriteAt(screen, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
+    WriteAt(screen, box.left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, box.colours.text, rows[i]);
   }
 }
 
@@ -105,7 +106,7 @@ std::optional<SaveTarget> SaveDialogue(Screen& screen, const GameFileBox& box, s
     name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
-      ShowMissingDirectory(screen, left, top + 3, 1, colours.text, directory);
+      ShowMissingDirectory(screen, box, top + 3, 1);
       ShowInfoLines(screen, screen.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
       screen.console.ReadKey();
       BlankRows(screen, left, top, top + 6, 26);
@@ -157,7 +158,7 @@ std::optional<std::string> ChooseGameFile(Screen& screen, const GameFileBox& box
   const int noteColumn = 40 - static_cast<int>(kCutNote.size()) / 2;
   if (cut) WriteAt(screen, noteColumn, kNoteRow, colours.text, kCutNote);
   if (!present) {
-    ShowMissingDirectory(screen, left, top + 5, 2, colours.text, directory);
+    ShowMissingDirectory(screen, box, top + 5, 2);
   } else if (count == 0) {
     WriteAt(screen, left + 4, top + 5, colours.text, " Keine Spielzahlen");
     WriteAt(screen, left + 4, top + 7, colours.text, "       Datei      ");
