@@ -48,10 +48,10 @@ bool Save(Program& program, const DeterminationKind& kind, DeterminationVisit& v
   if (visit.saveFile.empty()) {
     ShowInfoLines(program.screen, program.screen.colours.infoText, " Bitte geben Sie einen anderen Dateinamen ein,",
                   Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return "));
-    const ColourScheme& colours = program.screen.colours;
+    const GameFileBox box{
+        .left = 28, .top = 13, .colours = BoxColoursOf(program.screen.colours), .directory = kind.gameDirectory};
     std::optional<SaveTarget> target =
-        SaveDialogue(program.screen, 28, 13, colours.frame, colours.text, colours.background, kind.gameDirectory,
-                     method.defaultFileName, "Z" + std::to_string(visit.numberCount));
+        SaveDialogue(program.screen, box, method.defaultFileName, "Z" + std::to_string(visit.numberCount));
     if (!target) return false;
     visit.saveFile = std::move(target->path);
     replace = target->replace;

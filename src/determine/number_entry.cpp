@@ -21,14 +21,16 @@ bool StandsBefore(const Combination& combination, int position, int value) {
 
 Produced NumberEntry(Program& program, DeterminationVisit& visit, Combination& presets) {
   const ColourScheme& colours = program.screen.colours;
+  const NumberFieldUse field{
+      .column = 37, .row = 10, .width = 2, .colours = FieldColoursOf(colours), .low = 1, .high = 49};
   ShowStatusRow(program, visit);
   ShowCombination(program, presets, 1);
   for (int position = 1; position <= presets.count; ++position) {
     ShowInfoLines(program.screen, colours.infoText, Cp437("Bitte geben Sie ihre Zahlen ein oder übernehmen Sie die"),
                   "voreingestellten Zahlen mit Return     Esc  =  Ende");
     for (;;) {
-      const std::optional<std::int16_t> typed = NumberField(program.screen, 37, 10, 2, colours.text, colours.numbers, 1,
-                                                            49, static_cast<std::int16_t>(presets.at(position)));
+      const std::optional<std::int16_t> typed =
+          NumberField(program.screen, field, static_cast<std::int16_t>(presets.at(position)));
       if (!typed) return Produced::kCancelled;
       const int value = *typed;
       if (!StandsBefore(presets, position, value)) {

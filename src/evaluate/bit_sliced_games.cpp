@@ -79,9 +79,11 @@ template <bool kEveryClass>
   for (const GameBits& game : games) CountGameWords<true>(game, words, tally);
 }
 
-void CountBaseline(std::span<const GameBits> games, int words, Tally& tally) { CountWords(games, words, tally); }
+void CountOn(BaselinePath, std::span<const GameBits> games, int words, Tally& tally) {
+  CountWords(games, words, tally);
+}
 
-KUGELFIX_TARGET_POPCNT void CountPopcnt(std::span<const GameBits> games, int words, Tally& tally) {
+KUGELFIX_TARGET_POPCNT void CountOn(PopcntPath, std::span<const GameBits> games, int words, Tally& tally) {
   CountWords(games, words, tally);
 }
 
@@ -112,7 +114,7 @@ KUGELFIX_TARGET_AVX2 inline GameCount Total(__m256i v) {
 // summed once per game. Five and six hits are rare: the blocks only note
 // whether a game has any, and such a game is counted for them once more,
 // word by word.
-KUGELFIX_TARGET_AVX2 void CountAvx2(std::span<const GameBits> games, int words, Tally& tally) {
+KUGELFIX_TARGET_AVX2 void CountOn(Avx2Path, std::span<const GameBits> games, int words, Tally& tally) {
   // A byte gains at most 8 per block of four words, and a game has at most
   // kDrawWords / 4 blocks, so the byte sums of a game stay below 256.
   static_assert(kDrawWords / 4 * 8 < 256);
@@ -141,26 +143,15 @@ KUGELFIX_TARGET_AVX2 void CountAvx2(std::span<const GameBits> games, int words, 
   tally.three += Total(sums[1]);
   tally.threeZZ += Total(sums[2]);
 }
+#else
+// Without AVX2 the path runs the baseline.
+void CountOn(Avx2Path, std::span<const GameBits> games, int words, Tally& tally) { CountWords(games, words, tally); }
 #endif
 
 }  // namespace
 
 void CountGameBits(std::span<const GameBits> games, int words, bool saturday, WinCounts& wins, MachinePath path) {
   Tally tally;
-  switch (path) {
-    case MachinePath::kBaseline:
-      CountBaseline(games, words, tally);
-      break;
-    case MachinePath::kPopcnt:
-      CountPopcnt(games, words, tally);
-      break;
-    case MachinePath::kAvx2:
-#if defined(__x86_64__)
-      CountAvx2(games, words, tally);
-#else
-      CountBaseline(games, words, tally);
-#endif
-      break;
-  }
+  OnMachinePath(path, [&](auto tag) { CountOn(tag, games, words, tally); });
   AddTally(wins, saturday, tally);
 }

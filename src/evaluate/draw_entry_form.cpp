@@ -15,7 +15,7 @@ constexpr Cp437Text kLabels[] = {" Zahl 1   ", " Zahl 2   ", " Zahl 3   ", " Zah
 
 }  // namespace
 
-bool DrawEntryForm(Program& program, int column, int row, int labelColour, int numberColour, const DrawValues& defaults,
+bool DrawEntryForm(Program& program, int column, int row, const FieldColours& colours, const DrawValues& defaults,
                    DrawValues& target) {
   const auto entered = [&target](int field, int number) {
     const auto before = target.numbers.begin() + field;
@@ -28,12 +28,13 @@ bool DrawEntryForm(Program& program, int column, int row, int labelColour, int n
     // as the default. Elsewhere a default 0 is no number and is not offered: the number must be typed.
     const bool withoutZZ = field == kZZ && program.drawDay.IsSaturday();
     const auto low = static_cast<std::int16_t>(withoutZZ ? 0 : 1);
+    const NumberFieldUse numberField{
+        .column = column + 12, .row = fieldRow, .width = 2, .colours = colours, .low = low, .high = 49};
     std::optional<std::int16_t> number;
     do {
-      WriteAt(program.screen, column, fieldRow, labelColour, kLabels[field]);
-      number = preset != 0 || withoutZZ
-                   ? NumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, low, 49, preset)
-                   : SearchNumberField(program.screen, column + 12, fieldRow, 2, labelColour, numberColour, low, 49);
+      WriteAt(program.screen, column, fieldRow, colours.marker, kLabels[field]);
+      number = preset != 0 || withoutZZ ? NumberField(program.screen, numberField, preset)
+                                        : SearchNumberField(program.screen, numberField);
     } while (number && entered(field, *number));
     if (!number) {
       for (int later = field; later <= kZZ; ++later) target.at(later) = 0;

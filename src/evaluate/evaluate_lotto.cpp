@@ -65,7 +65,7 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, title);
   ShowInfoLines(program.screen, colours.infoText, texts.entry, texts.entryEnd);
-  if (!DrawEntryForm(program, 31, 10, colours.text, colours.numbers, defaults, target)) return false;
+  if (!DrawEntryForm(program, 31, 10, FieldColoursOf(colours), defaults, target)) return false;
   // The archived draw accepted as it stands, also a Saturday one without ZZ.
   if (target == defaults) return true;
   ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");

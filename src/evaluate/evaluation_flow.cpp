@@ -148,8 +148,8 @@ std::optional<std::string> ChooseEvaluationFile(Program& program, const Evaluati
   ShowInfoLines(program.screen, colours.infoText,
                 Cp437(" Bitte wählen Sie mit den Pfeiltasten den Dateinamen aus,unter dem Sie, "),
                 Cp437(secondInfoLine));
-  return ChooseGameFile(program.screen, 27, 7, colours.frame, colours.text, colours.background, kind.gameDirectory,
-                        "*." + std::string(kind.extension));
+  const GameFileBox box{.left = 27, .top = 7, .colours = BoxColoursOf(colours), .directory = kind.gameDirectory};
+  return ChooseGameFile(program.screen, box, "*." + std::string(kind.extension));
 }
 
 std::optional<DrawRange> AskEvaluationRange(Program& program, int column, int row, std::string_view tail) {

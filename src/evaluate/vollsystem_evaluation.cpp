@@ -59,17 +59,17 @@ using Lanes = std::uint64_t __attribute__((vector_size(8 * kDrawBlockWords)));
   std::copy(tally.begin(), tally.end(), counts.begin());
 }
 
-void CountSituationsBaseline(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts) {
+void CountSituationsOn(BaselinePath, const TargetDraws& targets, std::span<const int> line, SituationCounts& counts) {
   CountSituationsIn(targets, line, counts);
 }
 
-KUGELFIX_TARGET_POPCNT void CountSituationsPopcnt(const TargetDraws& targets, std::span<const int> line,
-                                                  SituationCounts& counts) {
-  CountSituationsIn(targets, line, counts);
-}
-
-KUGELFIX_TARGET_AVX2 void CountSituationsAvx2(const TargetDraws& targets, std::span<const int> line,
+KUGELFIX_TARGET_POPCNT void CountSituationsOn(PopcntPath, const TargetDraws& targets, std::span<const int> line,
                                               SituationCounts& counts) {
+  CountSituationsIn(targets, line, counts);
+}
+
+KUGELFIX_TARGET_AVX2 void CountSituationsOn(Avx2Path, const TargetDraws& targets, std::span<const int> line,
+                                            SituationCounts& counts) {
   CountSituationsIn(targets, line, counts);
 }
 
@@ -133,17 +133,7 @@ void EvaluateVollsystemTargetsPlain(const WinClassTable& table, bool saturday, s
 }
 
 void CountSituations(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts, MachinePath path) {
-  switch (path) {
-    case MachinePath::kBaseline:
-      CountSituationsBaseline(targets, line, counts);
-      break;
-    case MachinePath::kPopcnt:
-      CountSituationsPopcnt(targets, line, counts);
-      break;
-    case MachinePath::kAvx2:
-      CountSituationsAvx2(targets, line, counts);
-      break;
-  }
+  OnMachinePath(path, [&](auto tag) { CountSituationsOn(tag, targets, line, counts); });
 }
 
 void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::span<const int> line,

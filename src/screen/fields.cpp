@@ -23,13 +23,13 @@ bool IsNameKey(int key) {
 // the typed digits steady in the digit colour from column + 3, filled up with
 // blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
 // already, or none.
-std::optional<std::int16_t> EnterNumber(Screen& screen, int column, int row, int width, int markerColour,
-                                        int digitColour, std::int16_t low, std::int16_t high, std::optional<char> key) {
-  const auto places = static_cast<std::size_t>(width);
+std::optional<std::int16_t> EnterNumber(Screen& screen, const NumberFieldUse& field, std::optional<char> key) {
+  const auto places = static_cast<std::size_t>(field.width);
+  const FieldColours& colours = field.colours;
   std::string digits;
   for (;;) {
-    WriteAt(screen, column, row, markerColour + kMarkerBlink, "=>");
-    screen.console.SetForeground(digitColour);  // also what Esc leaves set
+    WriteAt(screen, field.column, field.row, colours.marker + kMarkerBlink, "=>");
+    screen.console.SetForeground(colours.digits);  // also what Esc leaves set
     if (key == kEscKey) return std::nullopt;
     if (key && IsDigit(*key)) {
       if (digits.size() < places) digits += *key;
@@ -38,13 +38,13 @@ std::optional<std::int16_t> EnterNumber(Screen& screen, int column, int row, int
     } else if (key == kReturnKey) {
       int value = 0;
       for (char digit : digits) value = value * 10 + (digit - '0');
-      if (!digits.empty() && value >= low && value <= high) {
-        WriteAt(screen, column, row, markerColour, " >");
+      if (!digits.empty() && value >= field.low && value <= field.high) {
+        WriteAt(screen, field.column, field.row, colours.marker, " >");
         return static_cast<std::int16_t>(value);
       }
       digits.clear();
     }
-    WriteAt(screen, column + 3, row, digitColour, digits + std::string(places - digits.size(), ' '));
+    WriteAt(screen, field.column + 3, field.row, colours.digits, digits + std::string(places - digits.size(), ' '));
     key = ReadKeyCode(screen);
   }
 }
@@ -97,24 +97,23 @@ std::optional<std::string> TextField(Screen& screen, int column, int row, int co
   return cells;
 }
 
-std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int width, int markerColour,
-                                        int digitColour, std::int16_t low, std::int16_t high,
-                                        std::int16_t defaultValue) {
+std::optional<std::int16_t> NumberField(Screen& screen, const NumberFieldUse& field, std::int16_t defaultValue) {
   const std::string shownDefault = std::to_string(defaultValue);
-  WriteAt(screen, column + 3, row, markerColour + kMarkerBlink, std::string(static_cast<std::size_t>(width), ' '));
-  WriteAt(screen, column, row, markerColour + kMarkerBlink, "=> " + shownDefault);
+  const FieldColours& colours = field.colours;
+  WriteAt(screen, field.column + 3, field.row, colours.marker + kMarkerBlink,
+          std::string(static_cast<std::size_t>(field.width), ' '));
+  WriteAt(screen, field.column, field.row, colours.marker + kMarkerBlink, "=> " + shownDefault);
   const char key = ReadKeyCode(screen);
   if (key == kReturnKey) {
-    WriteAt(screen, column, row, markerColour, " > ");
-    WriteAt(screen, column + 3, row, digitColour, shownDefault);
+    WriteAt(screen, field.column, field.row, colours.marker, " > ");
+    WriteAt(screen, field.column + 3, field.row, colours.digits, shownDefault);
     // A default 0 taken counts as Esc, unless 0 is a value of the field's range.
-    if (defaultValue == 0 && low > 0) return std::nullopt;
+    if (defaultValue == 0 && field.low > 0) return std::nullopt;
     return defaultValue;
   }
-  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, key);
+  return EnterNumber(screen, field, key);
 }
 
-std::optional<std::int16_t> SearchNumberField(Screen& screen, int column, int row, int width, int markerColour,
-                                              int digitColour, std::int16_t low, std::int16_t high) {
-  return EnterNumber(screen, column, row, width, markerColour, digitColour, low, high, std::nullopt);
+std::optional<std::int16_t> SearchNumberField(Screen& screen, const NumberFieldUse& field) {
+  return EnterNumber(screen, field, std::nullopt);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "screen/colour_scheme.h"
 
 struct Screen;
 
@@ -24,19 +25,36 @@ char FilterKey(Screen& screen);
 // was left blank. The field stays on the screen as last shown.
 std::optional<std::string> TextField(Screen& screen, int column, int row, int colour, std::string_view defaultText);
 
-// A number of up to width digits (1..5): "=> " and the default blink in the
-// marker colour at (column, row), the digits stand at column + 3. Return as
-// the first key takes the default as it is (also outside low..high) and shows
-// it steady after " > ". Any other key starts an empty entry in the digit
-// colour; Return takes a typed value within low..high and marks it " >"; an
-// empty entry or a value outside the range is dropped silently and typing
-// starts again. Esc gives nothing, and so does a default of 0 taken with
-// Return, unless low is 0 (a range where 0 is a value of its own).
-std::optional<std::int16_t> NumberField(Screen& screen, int column, int row, int width, int markerColour,
-                                        int digitColour, std::int16_t low, std::int16_t high,
-                                        std::int16_t defaultValue);
+// The colours of a number field: the "=>" marker and the typed digits.
+struct FieldColours {
+  int marker;
+  int digits;
+};
+// The number fields of the screens: the marker in the text colour, the
+// digits in the numbers colour.
+inline FieldColours FieldColoursOf(const ColourScheme& colours) { return {colours.text, colours.numbers}; }
+
+// Where a number field stands and what it takes: "=> " at (column, row), up
+// to width digits (1..5) from column + 3, a value within low..high.
+struct NumberFieldUse {
+  int column;
+  int row;
+  int width;
+  FieldColours colours;
+  std::int16_t low;
+  std::int16_t high;
+};
+
+// A number field with a default: "=> " and the default blink in the marker
+// colour. Return as the first key takes the default as it is (also outside
+// low..high) and shows it steady after " > ". Any other key starts an empty
+// entry in the digit colour; Return takes a typed value within low..high and
+// marks it " >"; an empty entry or a value outside the range is dropped
+// silently and typing starts again. Esc gives nothing, and so does a default
+// of 0 taken with Return, unless low is 0 (a range where 0 is a value of its
+// own).
+std::optional<std::int16_t> NumberField(Screen& screen, const NumberFieldUse& field, std::int16_t defaultValue);
 
 // The entry of NumberField without a default: starts empty, Return alone is
 // refused.
-std::optional<std::int16_t> SearchNumberField(Screen& screen, int column, int row, int width, int markerColour,
-                                              int digitColour, std::int16_t low, std::int16_t high);
+std::optional<std::int16_t> SearchNumberField(Screen& screen, const NumberFieldUse& field);

@@ -30,19 +30,19 @@ void DrawFrameContent(Screen& screen, const StatusLine& status) {
 
 }  // namespace
 
-void DrawBox(Screen& screen, int left, int right, int top, int bottom, int frameColour, int backgroundColour) {
+void DrawBox(Screen& screen, const BoxEdges& edges, int frameColour, int backgroundColour) {
   Console& console = screen.console;
   console.SetBackground(backgroundColour);
   console.SetForeground(frameColour);
-  const std::string line(static_cast<std::size_t>(std::max(0, right - left - 1)), kDoubleLine);
-  console.GoTo(left, top);
+  const std::string line(static_cast<std::size_t>(std::max(0, edges.right - edges.left - 1)), kDoubleLine);
+  console.GoTo(edges.left, edges.top);
   console.Write(kTopLeft + line + kTopRight);
-  console.GoTo(left, bottom);
+  console.GoTo(edges.left, edges.bottom);
   console.Write(kBottomLeft + line + kBottomRight);
-  for (int row = top + 1; row < bottom; ++row) {
-    console.GoTo(left, row);
+  for (int row = edges.top + 1; row < edges.bottom; ++row) {
+    console.GoTo(edges.left, row);
     console.Write(kDoubleEdge);
-    console.GoTo(right, row);
+    console.GoTo(edges.right, row);
     console.Write(kDoubleEdge);
   }
 }
@@ -74,12 +74,14 @@ void DrawScreenFrame(Screen& screen, const StatusLine& status) {
   // Shrinking from the full inner area to the middle, then growing to the frame.
   for (int i = 0; i <= 10; ++i) {
     console.ClearScreen();
-    DrawBox(screen, 2 + i, 79 - i, 2 + i, 23 - i, colours.frame, colours.background);
+    DrawBox(screen, {.left = 2 + i, .right = 79 - i, .top = 2 + i, .bottom = 23 - i}, colours.frame,
+            colours.background);
     console.AnimationStep(kAnimationStepMs);
   }
   for (int i = 0; i <= 10; ++i) {
     console.ClearScreen();
-    DrawBox(screen, 11 - i, 70 + i, 11 - i, 14 + i, colours.frame, colours.background);
+    DrawBox(screen, {.left = 11 - i, .right = 70 + i, .top = 11 - i, .bottom = 14 + i}, colours.frame,
+            colours.background);
     console.AnimationStep(kAnimationStepMs);
   }
   DrawFrameContent(screen, status);
@@ -89,6 +91,6 @@ void DrawScreenFrameWithoutAnimation(Screen& screen, const StatusLine& status) {
   const ColourScheme& colours = screen.colours;
   screen.console.SetBackground(colours.background);
   screen.console.ClearScreen();
-  DrawBox(screen, 1, 80, 1, 24, colours.frame, colours.background);
+  DrawBox(screen, {.left = 1, .right = 80, .top = 1, .bottom = 24}, colours.frame, colours.background);
   DrawFrameContent(screen, status);
 }

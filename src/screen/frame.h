@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "screen/colour_scheme.h"
 
 struct Screen;
 
@@ -20,9 +21,31 @@ struct StatusLine {
 // The pause between two pictures of an opening animation.
 constexpr int kAnimationStepMs = 4;
 
+// The cells a box spans, its frame included: columns left..right, rows
+// top..bottom.
+struct BoxEdges {
+  int left;
+  int right;
+  int top;
+  int bottom;
+};
+
+// The colours of a dialogue box: its frame, the text inside and the
+// background.
+struct BoxColours {
+  int frame;
+  int text;
+  int background;
+};
+// The dialogue boxes of the screens, in the scheme's frame, text and
+// background colours.
+inline BoxColours BoxColoursOf(const ColourScheme& colours) {
+  return {colours.frame, colours.text, colours.background};
+}
+
 // A double-line box; sets the background, then the foreground. Nothing inside
 // is cleared.
-void DrawBox(Screen& screen, int left, int right, int top, int bottom, int frameColour, int backgroundColour);
+void DrawBox(Screen& screen, const BoxEdges& edges, int frameColour, int backgroundColour);
 // A single line ╟──╢ across the frame; sets the foreground only.
 void DrawSeparator(Screen& screen, int left, int row, int right, int colour);
 // Blanks rows 22 and 23 (columns 2..79), centres the two lines on them and

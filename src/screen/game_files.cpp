@@ -40,17 +40,21 @@ void BlankRows(Screen& screen, int left, int top, int bottom, int width) {
   }
 }
 
-void DrawDialogueBox(Screen& screen, int left, int top, int bottom, int frameColour, int backgroundColour) {
-  DrawBox(screen, left, left + 25, top, bottom, frameColour, backgroundColour);
-  DrawSeparator(screen, left, top + 2, left + 25, frameColour);
+// The box from its top row down to bottom, with the separator below the first row inside.
+void DrawDialogueBox(Screen& screen, const GameFileBox& box, int bottom) {
+  const int right = box.left + 25;
+  DrawBox(screen, {.left = box.left, .right = right, .top = box.top, .bottom = bottom}, box.colours.frame,
+          box.colours.background);
+  DrawSeparator(screen, box.left, box.top + 2, right, box.colours.frame);
 }
 
-// "Verzeichnis", the directory and "fehlt" centred in the box on three rows.
-void ShowMissingDirectory(Screen& screen, int left, int firstRow, int rowStep, int colour, std::string_view directory) {
-  const std::string rows[] = {"Verzeichnis", CutFromLeft(directory, kInnerWidth - 2), "fehlt"};
+// "Verzeichnis", the box's directory and "fehlt" centred in the box on three
+// rows, rowStep apart from firstRow.
+void ShowMissingDirectory(Screen& screen, const GameFileBox& box, int firstRow, int rowStep) {
+  const std::string rows[] = {"Verzeichnis", CutFromLeft(box.directory, kInnerWidth - 2), "fehlt"};
   for (int i = 0; i < 3; ++i) {
     const int width = static_cast<int>(rows[i].size());
-    WriteAt(screen, left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, colour, rows[i]);
+    WriteAt(screen, box.left + 1 + (kInnerWidth - width) / 2, firstRow + i * rowStep, box.colours.text, rows[i]);
   }
 }
 
@@ -83,16 +87,18 @@ bool GameFileExists(std::string_view directory, std::string_view name, std::stri
   return FileExists(FileName(directory, name, extension));
 }
 
-std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int frameColour, int textColour,
-                                       int backgroundColour, std::string_view directory, std::string_view defaultName,
+std::optional<SaveTarget> SaveDialogue(Screen& screen, const GameFileBox& box, std::string_view defaultName,
                                        std::string_view extension) {
+  const int left = box.left, top = box.top;
+  const BoxColours& colours = box.colours;
+  const std::string_view directory = box.directory;
   std::string name;
   std::optional<SaveTarget> result;
-  screen.console.SetBackground(backgroundColour);
+  screen.console.SetBackground(colours.background);
   for (;;) {
     BlankRows(screen, left, top, top + 6, 25);
-    DrawDialogueBox(screen, left, top, top + 6, frameColour, backgroundColour);
-    const std::optional<std::string> typed = TextField(screen, left + 9, top + 1, textColour, defaultName);
+    DrawDialogueBox(screen, box, top + 6);
+    const std::optional<std::string> typed = TextField(screen, left + 9, top + 1, colours.text, defaultName);
     if (!typed) {
       BlankRows(screen, left, top, top + 6, 26);
       return std::nullopt;
@@ -100,7 +106,7 @@ std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int fr
     name = *typed;
     const std::string path = FileName(directory, name, extension);
     if (!DirectoryExists(directory)) {
-      ShowMissingDirectory(screen, left, top + 3, 1, textColour, directory);
+      ShowMissingDirectory(screen, box, top + 3, 1);
       ShowInfoLines(screen, screen.colours.infoText, " Die Zahlen werden nicht gespeichert ", " Taste = Weiter ");
       screen.console.ReadKey();
       BlankRows(screen, left, top, top + 6, 26);
@@ -110,33 +116,35 @@ std::optional<SaveTarget> SaveDialogue(Screen& screen, int left, int top, int fr
       result = SaveTarget{path, true};
       break;
     }
-    WriteAt(screen, left + 6, top + 3, textColour, "Datei Existiert");
-    WriteAt(screen, left + 3, top + 4, textColour, Cp437("Überschreiben ?  J/N"));
-    WriteAt(screen, left + 3, top + 5, textColour, Cp437("Zahlen anhängen =  A"));
+    WriteAt(screen, left + 6, top + 3, colours.text, "Datei Existiert");
+    WriteAt(screen, left + 3, top + 4, colours.text, Cp437("Überschreiben ?  J/N"));
+    WriteAt(screen, left + 3, top + 5, colours.text, Cp437("Zahlen anhängen =  A"));
     const char answer = OverwriteKey(screen);
     if (answer == 'n' || answer == 'N') continue;  // ask again, from the default name
     if (answer != kEscKey) result = SaveTarget{path, answer == 'j' || answer == 'J'};
     break;
   }
   BlankRows(screen, left, top, top + 6, 25);
-  DrawDialogueBox(screen, left, top, top + 6, frameColour, backgroundColour);
-  WriteAt(screen, left + 7, top + 1, frameColour, "Dateiname !");
-  WriteAt(screen, left + 7, top + 4, textColour, name + "." + std::string(extension));
+  DrawDialogueBox(screen, box, top + 6);
+  WriteAt(screen, left + 7, top + 1, colours.frame, "Dateiname !");
+  WriteAt(screen, left + 7, top + 4, colours.text, name + "." + std::string(extension));
   return result;
 }
 
-std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int frameColour, int textColour,
-                                          int backgroundColour, std::string_view directory, std::string_view pattern) {
+std::optional<std::string> ChooseGameFile(Screen& screen, const GameFileBox& box, std::string_view pattern) {
+  const int left = box.left, top = box.top;
+  const BoxColours& colours = box.colours;
+  const std::string_view directory = box.directory;
   Console& console = screen.console;
-  DrawDialogueBox(screen, left, top, top + 12, frameColour, backgroundColour);
+  DrawDialogueBox(screen, box, top + 12);
   std::string working = WorkingDirectory();
   const bool root = working == "\\";
   if (!root) {
     working += "\\";
-    WriteAt(screen, left + 2, top + 1, textColour,
+    WriteAt(screen, left + 2, top + 1, colours.text,
             CutFromLeft("\\" + std::string(directory) + std::string(pattern), kInnerWidth - 1));
   }
-  console.SetForeground(textColour);
+  console.SetForeground(colours.text);
 
   // "*.z6 " names the extension Z6: the blank only fills the three-character field.
   const std::string_view extension = WithoutFillingBlanks(pattern.substr(pattern.find('.') + 1));
@@ -148,13 +156,13 @@ std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int
   const int count = static_cast<int>(names.size());
   // Below the box, on the row above the info lines: they hold the caller's sentence.
   const int noteColumn = 40 - static_cast<int>(kCutNote.size()) / 2;
-  if (cut) WriteAt(screen, noteColumn, kNoteRow, textColour, kCutNote);
+  if (cut) WriteAt(screen, noteColumn, kNoteRow, colours.text, kCutNote);
   if (!present) {
-    ShowMissingDirectory(screen, left, top + 5, 2, textColour, directory);
+    ShowMissingDirectory(screen, box, top + 5, 2);
   } else if (count == 0) {
-    WriteAt(screen, left + 4, top + 5, textColour, " Keine Spielzahlen");
-    WriteAt(screen, left + 4, top + 7, textColour, "       Datei      ");
-    WriteAt(screen, left + 4, top + 9, textColour, "     gefunden     ");
+    WriteAt(screen, left + 4, top + 5, colours.text, " Keine Spielzahlen");
+    WriteAt(screen, left + 4, top + 7, colours.text, "       Datei      ");
+    WriteAt(screen, left + 4, top + 9, colours.text, "     gefunden     ");
   }
   const auto shown = [&](int entry) {
     return entry >= 1 && entry <= count
@@ -167,11 +175,11 @@ std::optional<std::string> ChooseGameFile(Screen& screen, int left, int top, int
   do {
     if (count > 0) {
       BlankRows(screen, left + 1, top + 3, top + 11, 20);
-      for (int i = 0; i < 4; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
-      console.SetBackground(textColour);
-      WriteAt(screen, left + 7, top + 7, backgroundColour, shown(first + 4));
-      console.SetBackground(backgroundColour);
-      for (int i = 5; i <= 8; ++i) WriteAt(screen, left + 7, top + 3 + i, textColour, shown(first + i));
+      for (int i = 0; i < 4; ++i) WriteAt(screen, left + 7, top + 3 + i, colours.text, shown(first + i));
+      console.SetBackground(colours.text);
+      WriteAt(screen, left + 7, top + 7, colours.background, shown(first + 4));
+      console.SetBackground(colours.background);
+      for (int i = 5; i <= 8; ++i) WriteAt(screen, left + 7, top + 3 + i, colours.text, shown(first + i));
     }
     const Key pressed = console.ReadKey();
     key = pressed.code;

@@ -10,7 +10,8 @@ void StartScreen(Program& program) {
   // The frame grows from the middle to the full screen.
   for (int i = 0; i <= 11; ++i) {
     program.screen.console.ClearScreen();
-    DrawBox(program.screen, 12 - i, 69 + i, 12 - i, 13 + i, colours.frame, colours.background);
+    DrawBox(program.screen, {.left = 12 - i, .right = 69 + i, .top = 12 - i, .bottom = 13 + i}, colours.frame,
+            colours.background);
     program.screen.console.AnimationStep(kAnimationStepMs);
   }
   CentreText(program.screen, 2, colours.title,

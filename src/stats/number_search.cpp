@@ -66,8 +66,9 @@ void SearchNumber(Program& program, std::string_view title) {
                   Cp437(" Geben Sie ein welche Zahl von 1 bis 49 Sie heraussuchen möchten "), "Esc = Ende");
     program.screen.console.GoTo(15, 7);
     program.screen.console.Write("Zahl ");  // in the foreground the info lines leave set
-    const std::optional<std::int16_t> number =
-        SearchNumberField(program.screen, 19, 7, 2, colours.text, colours.numbers, 1, kNumbers);
+    const std::optional<std::int16_t> number = SearchNumberField(
+        program.screen,
+        {.column = 19, .row = 7, .width = 2, .colours = FieldColoursOf(colours), .low = 1, .high = kNumbers});
     if (!number) break;
     const std::optional<DrawRange> range = AskDrawRange(program, kSearchRange);
     if (!range) break;

@@ -35,8 +35,9 @@ void ShowTimeSpan(Program& program, std::string_view title) {
                   "Esc = Ende");
     CentreText(program.screen, 7, colours.text, Cp437("  ab Ziehung        rückwerts bis Ziehung >     "));
     const auto drawCount = static_cast<std::int16_t>(program.drawCount);
-    const std::optional<std::int16_t> typed =
-        NumberField(program.screen, 28, 7, 4, colours.text, colours.numbers, 100, drawCount, drawCount);
+    const NumberFieldUse field{
+        .column = 28, .row = 7, .width = 4, .colours = FieldColoursOf(colours), .low = 100, .high = drawCount};
+    const std::optional<std::int16_t> typed = NumberField(program.screen, field, drawCount);
     if (!typed) return;
     const int startDraw = *typed;
 

@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "screen/menu.h"
+#include "support/combination_of.h"
 #include "support/file_size_limit.h"
 #include "support/screen_test.h"
 
@@ -49,15 +50,6 @@ std::vector<int> Range(int first, int last) {
   std::vector<int> numbers;
   for (int n = first; n <= last; ++n) numbers.push_back(n);
   return numbers;
-}
-
-Combination Make(const std::vector<int>& numbers) {
-  Combination combination;
-  combination.count = static_cast<int>(numbers.size());
-  for (int position = 1; position <= combination.count; ++position) {
-    combination.at(position) = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(position - 1)]);
-  }
-  return combination;
 }
 
 class Determination : public ScreenTest {
@@ -86,7 +78,7 @@ class Determination : public ScreenTest {
       DeterminationScreen(program, " Test ", NormalLotto(static_cast<int>(combinations[0].size())), method,
                           [&](Program&, DeterminationVisit& visit) {
                             const std::size_t i = std::min(calls, combinations.size() - 1);
-                            visit.combination = Make(combinations[i]);
+                            visit.combination = CombinationOf(combinations[i]);
                             const Produced answer = calls < answers.size() ? answers[calls] : Produced::kNext;
                             ++calls;
                             return answer;
@@ -95,10 +87,6 @@ class Determination : public ScreenTest {
   }
 
   std::string Row(int row) const { return TextAt(1, row, 80); }
-  // The cells where the text stands when centred on the row.
-  std::string Centred(int row, std::string_view text) const {
-    return TextAt(40 - static_cast<int>(text.size()) / 2, row, static_cast<int>(text.size()));
-  }
   std::string StatusRow() const { return TextAt(2, 20, 75); }
   std::string Status(int saved, int combination, int printed) const {
     auto aligned = [](int value, int width) {
@@ -135,7 +123,7 @@ TEST_F(Determination, CombinationStandsFromColumnOnRowsNineAndEleven) {
   for (const Case& c : {Case{6, 32}, Case{7, 31}, Case{9, 28}, Case{10, 27}, Case{16, 19}, Case{22, 12}, Case{26, 7}}) {
     SCOPED_TRACE(c.numberCount);
     console.ClearScreen();
-    ShowCombination(program, Make(Range(20, 19 + c.numberCount)), 0);
+    ShowCombination(program, CombinationOf(Range(20, 19 + c.numberCount)), 0);
     ExpectShown(c.column, Range(20, 19 + c.numberCount));
     EXPECT_EQ(TextAt(c.column - 1, 9, 1), " ");
     EXPECT_EQ(ColourAt(c.column + 4, 11), (CellColour{14, 5, false}));
@@ -144,14 +132,14 @@ TEST_F(Determination, CombinationStandsFromColumnOnRowsNineAndEleven) {
 
 TEST_F(Determination, ScreenShowsTitlesFirstCombinationAndStatusRow) {
   EXPECT_TRUE(RunScreen("", kLeaving));
-  EXPECT_EQ(Centred(5, " Test "), " Test ");
+  EXPECT_EQ(CentredAt(5, " Test "), " Test ");
   EXPECT_EQ(TextAt(34, 6, 12), "Normal Lotto");
   EXPECT_EQ(ColourAt(34, 6), (CellColour{13, 5, false}));
   ExpectShown(32, {3, 7, 14, 21, 33, 45});
   EXPECT_EQ(StatusRow(), Status(0, 1, 0));
   EXPECT_EQ(ColourAt(32, 20), (CellColour{3, 5, false}));
   EXPECT_EQ(ColourAt(51, 20), (CellColour{14, 5, false}));
-  EXPECT_EQ(Centred(22, kScreenInfo), kScreenInfo);
+  EXPECT_EQ(CentredAt(22, kScreenInfo), kScreenInfo);
   EXPECT_EQ(TextAt(34, 23, 13), " Esc  = Ende ");
 }
 
@@ -166,9 +154,9 @@ TEST_F(Determination, FirstSaveAsksForTheNameThenEverySaveAppends) {
 TEST_F(Determination, SaveDialogueAsksWithTheInfoLinesAndTheDefaultName) {
   EXPECT_TRUE(RunScreen("S", kLeaving));
   const std::string second = Cp437(" oder übernehmen Sie den voreingestellten Dateinamen mit Return ");
-  EXPECT_EQ(Centred(22, " Bitte geben Sie einen anderen Dateinamen ein,"),
+  EXPECT_EQ(CentredAt(22, " Bitte geben Sie einen anderen Dateinamen ein,"),
             " Bitte geben Sie einen anderen Dateinamen ein,");
-  EXPECT_EQ(Centred(23, second), second);
+  EXPECT_EQ(CentredAt(23, second), second);
   EXPECT_EQ(TextAt(37, 14, 8), "Zufallsz");
 }
 
@@ -314,7 +302,7 @@ TEST_F(Determination, PrinterNotReadyThenEsc) {
     if (!c.leaves) {
       ExpectShown(32, {3, 7, 14, 21, 33, 45});
       EXPECT_EQ(StatusRow(), Status(0, 1, 0));
-      EXPECT_EQ(Centred(22, kScreenInfo), kScreenInfo);
+      EXPECT_EQ(CentredAt(22, kScreenInfo), kScreenInfo);
     }
   }
 }
@@ -333,7 +321,7 @@ TEST_F(Determination, PrinterStillOffAfterTheKeyPrintsNothing) {
   EXPECT_EQ(printer.text, "");
   EXPECT_EQ(printer.readyCalls, 2);
   EXPECT_EQ(StatusRow(), Status(0, 1, 0));
-  EXPECT_EQ(Centred(22, kScreenInfo), kScreenInfo);
+  EXPECT_EQ(CentredAt(22, kScreenInfo), kScreenInfo);
 }
 
 TEST_F(Determination, OtherKeysChangeNothing) {
@@ -354,7 +342,7 @@ TEST_F(Determination, ExtendedKeysAreOneKeyAndChangeNothing) {
     EXPECT_EQ(calls, 1u);
     EXPECT_EQ(printer.readyCalls, 0);
     EXPECT_EQ(StatusRow(), Status(0, 1, 0));
-    EXPECT_EQ(Centred(22, kScreenInfo), kScreenInfo);
+    EXPECT_EQ(CentredAt(22, kScreenInfo), kScreenInfo);
     EXPECT_TRUE(NormalFolderEmpty());
   }
 }
@@ -380,7 +368,7 @@ TEST_F(Determination, CountersGoOnPastSixteenBits) {
           visit.combinationCounter = c.combination;
           visit.printedCounter = c.printed;
         }
-        visit.combination = Make({3, 7, 14, 21, 33, 45});
+        visit.combination = CombinationOf({3, 7, 14, 21, 33, 45});
         return Produced::kNext;
       });
     });
@@ -540,19 +528,19 @@ TEST_F(Determination, MethodMenuStartsEachMethodWithItsTitleNameAndEsc) {
   auto runMenu = [&] { MethodMenu(program, " Normal Lotto Zahlen ermitteln ", NormalLotto(6)); };
   EXPECT_TRUE(Run("", runMenu));
   for (int i = 0; i < 5; ++i) EXPECT_EQ(TextAt(23, 9 + 2 * i, 34), Cp437(Utf8Text(entries[i])));
-  EXPECT_EQ(Centred(5, " Normal Lotto Zahlen ermitteln "), " Normal Lotto Zahlen ermitteln ");
+  EXPECT_EQ(CentredAt(5, " Normal Lotto Zahlen ermitteln "), " Normal Lotto Zahlen ermitteln ");
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const std::string title = Cp437(Utf8Text(c.title));
     EXPECT_TRUE(Run(std::string(1, c.key) + c.entryKeys + "S", runMenu));
-    EXPECT_EQ(Centred(5, title), title);
+    EXPECT_EQ(CentredAt(5, title), title);
     EXPECT_EQ(TextAt(37, 14, 8), c.defaultName);
 
     printer.ready = false;
     EXPECT_TRUE(Run(std::string(1, c.key) + c.entryKeys + "D" + kEsc, runMenu));
     const std::string expectedTitle = c.escAtPrinterMessageLeaves ? " Normal Lotto Zahlen ermitteln " : title;
-    EXPECT_EQ(Centred(5, expectedTitle), expectedTitle);
+    EXPECT_EQ(CentredAt(5, expectedTitle), expectedTitle);
     printer.ready = true;
   }
 }
@@ -596,11 +584,11 @@ TEST_F(Determination, EveryKindAndSystemReachesItsMethodsWithItsNumberCount) {
       }
     }
     EXPECT_TRUE(Run(c.keys, runKindMenu));
-    EXPECT_EQ(Centred(5, c.methodTitle), c.methodTitle);
+    EXPECT_EQ(CentredAt(5, c.methodTitle), c.methodTitle);
 
     // The systematic screen shows 1..k: the number count in use.
     EXPECT_TRUE(Run(c.keys + "2S\r", runKindMenu));
-    EXPECT_EQ(Centred(6, c.systemName), c.systemName);
+    EXPECT_EQ(CentredAt(6, c.systemName), c.systemName);
     ExpectShown(39 - 5 * c.numberCount / 4, Range(1, c.numberCount));
     const std::string shownName = "Systemat.Z" + std::to_string(c.numberCount);
     EXPECT_EQ(TextAt(35, 17, static_cast<int>(shownName.size()) + 1), shownName + " ");
@@ -619,7 +607,7 @@ TEST_F(Determination, SystemMenusShowTheirEntries) {
   EXPECT_EQ(TextAt(23, 16, 34), "3. Vollsysteme Zahlen ermitteln   ");
 
   EXPECT_TRUE(Run("2", runKindMenu));
-  EXPECT_EQ(Centred(5, " V E W  Systeme Zahlen ermitteln "), " V E W  Systeme Zahlen ermitteln ");
+  EXPECT_EQ(CentredAt(5, " V E W  Systeme Zahlen ermitteln "), " V E W  Systeme Zahlen ermitteln ");
   const char* vew[] = {"609", "610", "612", "616", "622", "626", "", "710", "711", "712"};
   for (int i = 0; i < 10; ++i) {
     const std::string entry =
@@ -629,7 +617,7 @@ TEST_F(Determination, SystemMenusShowTheirEntries) {
   }
 
   EXPECT_TRUE(Run("3", runKindMenu));
-  EXPECT_EQ(Centred(5, " Vollsystem Zahlen ermitteln "), " Vollsystem Zahlen ermitteln ");
+  EXPECT_EQ(CentredAt(5, " Vollsystem Zahlen ermitteln "), " Vollsystem Zahlen ermitteln ");
   for (int i = 0; i < 10; ++i) {
     const std::string system = i < 9 ? "00" + std::to_string(i + 7) : "016";
     const std::string entry =
@@ -656,7 +644,7 @@ TEST_F(Determination, EscLeavesOneLevelAtATime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     EXPECT_TRUE(Run(c.keys, runKindMenu));
-    EXPECT_EQ(Centred(5, c.title), c.title);
+    EXPECT_EQ(CentredAt(5, c.title), c.title);
   }
   EXPECT_FALSE(Run(std::string("1") + kEsc + kEsc, runKindMenu));
   EXPECT_EQ(next, MenuNext::kStay);  // and the main menu stays

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "support/screen_test.h"
@@ -12,6 +15,27 @@
 namespace {
 
 const std::string kEsc = "\x1B";
+
+// The field of the draw entry: width 2, 1..49, default 12.
+constexpr int kColumn = 30, kRow = 10, kMarker = 3, kDigits = 14;
+constexpr NumberFieldUse kDrawEntryField{.column = kColumn,
+                                         .row = kRow,
+                                         .width = 2,
+                                         .colours = {.marker = kMarker, .digits = kDigits},
+                                         .low = 1,
+                                         .high = 49};
+constexpr CellColour kMarkerBlinking{kMarker, 0, true}, kMarkerSteady{kMarker, 0, false},
+    kDigitsSteady{kDigits, 0, false};
+
+struct NumberCase {
+  const char* name;
+  std::string keys;
+  bool returns;
+  int value;          // when it returns
+  std::string shown;  // the marker and the digit places
+  CellColour marker;  // of "=>" or " >"
+  CellColour places;  // of the digit places
+};
 
 class Fields : public ScreenTest {
  protected:
@@ -24,6 +48,24 @@ class Fields : public ScreenTest {
   // The colours of the len cells from (column, row) are all the given one.
   void ExpectColours(int column, int row, int len, CellColour expected) {
     for (int i = 0; i < len; ++i) EXPECT_EQ(ColourAt(column + i, row), expected) << "column " << column + i;
+  }
+  // Runs the field of the draw entry on the keys of each case: what it
+  // returns (0 for nothing) and what it shows in which colours.
+  void ExpectNumberCases(std::span<const NumberCase> cases, const std::function<std::optional<std::int16_t>()>& field) {
+    for (const NumberCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      Reset();
+      backend.Type(c.keys);
+      std::int16_t value = -1;
+      EXPECT_EQ(RunUntilScriptEnd([&] { value = field().value_or(0); }), !c.returns);
+      if (c.returns) {
+        EXPECT_EQ(value, c.value);
+      }
+      EXPECT_EQ(TextAt(kColumn, kRow, 5), c.shown);
+      ExpectColours(kColumn, kRow, 2, c.marker);
+      ExpectColours(kColumn + 3, kRow, 2, c.places);
+      EXPECT_EQ(TextAt(kColumn + 5, kRow, 1), " ");
+    }
   }
 };
 
@@ -108,21 +150,6 @@ TEST_F(Fields, TextFieldBlinksUntilTheFirstKeyAndStaysAsLastShown) {
   }
 }
 
-// The field of the draw entry: width 2, 1..49, default 12.
-constexpr int kColumn = 30, kRow = 10, kMarker = 3, kDigits = 14;
-constexpr CellColour kMarkerBlinking{kMarker, 0, true}, kMarkerSteady{kMarker, 0, false},
-    kDigitsSteady{kDigits, 0, false};
-
-struct NumberCase {
-  const char* name;
-  std::string keys;
-  bool returns;
-  int value;          // when it returns
-  std::string shown;  // the marker and the digit places
-  CellColour marker;  // of "=>" or " >"
-  CellColour places;  // of the digit places
-};
-
 TEST_F(Fields, NumberFieldTakesTheDefaultOrATypedValueInRange) {
   const NumberCase cases[] = {
       {"before any key: marker and default blink", "", false, 0, "=> 12", kMarkerBlinking, kMarkerBlinking},
@@ -151,23 +178,7 @@ TEST_F(Fields, NumberFieldTakesTheDefaultOrATypedValueInRange) {
       {"Esc in a full field", "44" + kEsc, true, 0, "=> 44", kMarkerBlinking, kDigitsSteady},
       {"Esc after a refusal", "67\r" + kEsc, true, 0, "=>   ", kMarkerBlinking, kDigitsSteady},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Reset();
-    backend.Type(c.keys);
-    std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd([&] {
-                value = NumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12).value_or(0);
-              }),
-              !c.returns);
-    if (c.returns) {
-      EXPECT_EQ(value, c.value);
-    }
-    EXPECT_EQ(TextAt(kColumn, kRow, 5), c.shown);
-    ExpectColours(kColumn, kRow, 2, c.marker);
-    ExpectColours(kColumn + 3, kRow, 2, c.places);
-    EXPECT_EQ(TextAt(kColumn + 5, kRow, 1), " ");
-  }
+  ExpectNumberCases(cases, [&] { return NumberField(program.screen, kDrawEntryField, 12); });
 }
 
 TEST_F(Fields, EscLeavesTheDigitColourSteady) {
@@ -186,8 +197,8 @@ TEST_F(Fields, EscLeavesTheDigitColourSteady) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
-    const std::int16_t value = (c.search ? SearchNumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49)
-                                         : NumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49, 12))
+    const std::int16_t value = (c.search ? SearchNumberField(program.screen, kDrawEntryField)
+                                         : NumberField(program.screen, kDrawEntryField, 12))
                                    .value_or(0);  // 0: cancelled
     EXPECT_EQ(value, 0);
     EXPECT_EQ(console.Foreground(), kDigits);
@@ -217,11 +228,10 @@ TEST_F(Fields, FourDigitNumberFieldForDrawNumbers) {
     SCOPED_TRACE(c.name);
     Reset();
     backend.Type(c.keys);
+    const NumberFieldUse field{
+        .column = kColumn, .row = kRow, .width = 4, .colours = kDrawEntryField.colours, .low = c.low, .high = c.high};
     std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd([&] {
-                value = NumberField(program.screen, kColumn, kRow, 4, kMarker, kDigits, c.low, c.high, c.defaultValue)
-                            .value_or(0);
-              }),
+    EXPECT_EQ(RunUntilScriptEnd([&] { value = NumberField(program.screen, field, c.defaultValue).value_or(0); }),
               !c.returns);
     if (c.returns) {
       EXPECT_EQ(value, c.value);
@@ -245,22 +255,7 @@ TEST_F(Fields, SearchNumberFieldStartsEmptyAndRefusesReturnAlone) {
       {"Esc at once", kEsc, true, 0, "=>   ", kMarkerBlinking, kDigitsSteady},
       {"Esc after digits", "12" + kEsc, true, 0, "=> 12", kMarkerBlinking, kDigitsSteady},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Reset();
-    backend.Type(c.keys);
-    std::int16_t value = -1;
-    EXPECT_EQ(RunUntilScriptEnd([&] {
-                value = SearchNumberField(program.screen, kColumn, kRow, 2, kMarker, kDigits, 1, 49).value_or(0);
-              }),
-              !c.returns);
-    if (c.returns) {
-      EXPECT_EQ(value, c.value);
-    }
-    EXPECT_EQ(TextAt(kColumn, kRow, 5), c.shown);
-    ExpectColours(kColumn, kRow, 2, c.marker);
-    ExpectColours(kColumn + 3, kRow, 2, c.places);
-  }
+  ExpectNumberCases(cases, [&] { return SearchNumberField(program.screen, kDrawEntryField); });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 constexpr char kEsc[] = "\x1B";
 constexpr int kFrame = 4, kText = 3, kBackground = 1;
+constexpr BoxColours kColours{.frame = kFrame, .text = kText, .background = kBackground};
 const CellColour kTextColour{kText, kBackground, false};
 const CellColour kSelection{kBackground, kText, false};  // the bar: text colour behind, background colour in front
 const std::string kLine = "* 3 714213345*\r\n";
@@ -33,13 +34,15 @@ class GameFiles : public ScreenTest {
   // the path it gives (kEsc: cancelled); saved holds the whole answer.
   std::string Save(const std::string& keys) {
     backend.Type(keys);
-    saved = SaveDialogue(program.screen, 28, 13, kFrame, kText, kBackground, "Normal\\", "Zufallsz", "Z6");
+    saved = SaveDialogue(program.screen, {.left = 28, .top = 13, .colours = kColours, .directory = "Normal\\"},
+                         "Zufallsz", "Z6");
     return saved ? saved->path : kEsc;
   }
   // The chooser as the evaluation opens it, with these keys.
   std::string Choose(const std::string& keys) {
     backend.Type(keys);
-    return ChooseGameFile(program.screen, 27, 7, kFrame, kText, kBackground, "NORMAL\\", "*.z6 ").value_or(" ");
+    return ChooseGameFile(program.screen, {.left = 27, .top = 7, .colours = kColours, .directory = "NORMAL\\"}, "*.z6 ")
+        .value_or(" ");
   }
   void AddFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) directory.WriteFile("NORMAL/" + name, kLine);

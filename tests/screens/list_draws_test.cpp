@@ -93,12 +93,8 @@ class DrawList : public ScreenTest {
           << "row " << row;
     }
   }
-  void ExpectCentred(int row, std::string_view utf8) {
-    const std::string text = Cp437(Utf8Text(utf8));
-    EXPECT_EQ(TextAt(CentreColumn(text), row, static_cast<int>(text.size())), text) << "row " << row;
-  }
   void ExpectListInfoLines() {
-    ExpectCentred(22, "Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw.");
+    ExpectCentred(22, Cp437("Bitte wählen Sie mit den Pfeiltasten (hoch/runter) bzw."));
     ExpectCentred(23, "Bild (hoch/runter) den Listbereich der Zahlen.   D = Drucken   Esc = Ende");
   }
 };

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,8 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "screen/menu.h"
-#include "support/archive_fill.h"
-#include "support/screen_test.h"
+#include "support/evaluation_test.h"
 
 namespace {
 
@@ -26,16 +23,7 @@ constexpr char kMenuTitle[] = " Normal  Lotto auswerten ";
 constexpr char kTodayTitle[] = " Normal Lotto Gewinnermittlung heute ";
 constexpr char kSinceTitle[] = " Normal Lotto Gewinnermittlung seit es Lotto gibt ";
 
-using Line = std::array<int, 6>;
-
-// The value right-aligned in width places.
-std::string Field(long long value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*lld", width, value);
-  return text;
-}
-
-class NormalEvaluation : public ScreenTest {
+class NormalEvaluation : public EvaluationTest {
  protected:
   void SetUp() override {
     std::filesystem::create_directory(directory.Path() / "NORMAL");
@@ -50,25 +38,6 @@ class NormalEvaluation : public ScreenTest {
   void Saturday() { UseDrawDay(Day::kSaturday); }
   void Wednesday() { UseDrawDay(Day::kWednesday); }
 
-  static void Set(DrawValues& draw, const Draw& numbers) {
-    for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];
-  }
-
-  void Archive(const std::vector<Draw>& draws) {
-    FillArchive(program.archive, draws);
-    program.drawCount = static_cast<std::uint16_t>(draws.size());
-  }
-
-  // A game-number file of NORMAL\ as the determination writes it.
-  void GameFile(const std::string& name, const std::vector<Line>& lines) {
-    std::string bytes;
-    for (const Line& line : lines) {
-      bytes += "*";
-      for (int n : line) bytes += Field(n, 2);
-      bytes += "*\r\n";
-    }
-    directory.WriteFile("NORMAL/" + name, bytes);
-  }
   bool FileThere(const std::string& name) const { return std::filesystem::exists(directory.Path() / "NORMAL" / name); }
   // The path the chooser gives for a file of NORMAL\.
   static std::string ChosenPath(const std::string& name) { return WorkingDirectory() + "\\NORMAL\\" + name; }
@@ -80,36 +49,6 @@ class NormalEvaluation : public ScreenTest {
   }
   MenuNext next{};  // what the level above does after the evaluation returned
 
-  // The text centred on a row, as it stands there.
-  std::string CentredAt(int row, const std::string& text) const {
-    return TextAt(40 - static_cast<int>(text.size()) / 2, row, static_cast<int>(text.size()));
-  }
-  void ExpectCentred(int row, const std::string& text, int colour) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(CentredAt(row, text), text);
-    EXPECT_EQ(ColourAt(40 - static_cast<int>(text.size()) / 2, row).fg, colour);
-  }
-
-  // The counts of the result table from row 13: Saturday labels are 21
-  // characters wide, Wednesday labels 20.
-  void ExpectTable(const std::vector<long long>& counts) {
-    const int column = program.drawDay.IsSaturday() ? 49 : 48;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-      const int row = 13 + static_cast<int>(i);
-      SCOPED_TRACE(row);
-      EXPECT_EQ(TextAt(column, row, 8), Field(counts[i], 8));
-      EXPECT_EQ(ColourAt(column, row).fg, program.screen.colours.numbers);
-    }
-  }
-  void ExpectCounters(long long sources, long long games, long long targets) {
-    EXPECT_EQ(TextAt(3, 20, 23), Field(sources, 11) + " Quellzahlen");
-    EXPECT_EQ(TextAt(30, 20, 18), "Spiele" + Field(games, 12));
-    EXPECT_EQ(TextAt(53, 20, 23), " Zielzahlen " + Field(targets, 11));
-    EXPECT_EQ(ColourAt(3, 20).fg, program.screen.colours.numbers);
-    EXPECT_EQ(ColourAt(14, 20).fg, program.screen.colours.text);
-    EXPECT_EQ(ColourAt(47, 20).fg, program.screen.colours.numbers);
-    EXPECT_EQ(ColourAt(75, 20).fg, program.screen.colours.numbers);
-  }
   // The question with the path, cut from the left to 38 characters so that
   // the line fits inside the frame.
   void ExpectDeletionOffer(const std::string& path) {
@@ -133,7 +72,7 @@ TEST_F(NormalEvaluation, SubMenuShowsItsEntriesAndEscLeaves) {
 }
 
 TEST_F(NormalEvaluation, WinTableHasSixRowsOnSaturdayAndFiveOnWednesday) {
-  GameFile("LEER.Z6", {});
+  GameFile("NORMAL/LEER.Z6", {});
   const std::vector<std::string> saturday = {"6  Richtige/S.Z.? => ", "5  Richtige+Z.Z.  => ", "5  Richtige       => ",
                                              "4  Richtige       => ", "3  Richtige+Z.Z.  => ", "3  Richtige       => "};
   const std::vector<std::string> wednesday = {"6  Richtige      => ", "5  Richtige+z.Z. => ", "5  Richtige      => ",
@@ -159,7 +98,7 @@ TEST_F(NormalEvaluation, WinTableHasSixRowsOnSaturdayAndFiveOnWednesday) {
 
 TEST_F(NormalEvaluation, SaturdayTodayComparesEachLineOnce) {
   Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 7, 10, 11}, {20, 21, 22, 23, 24, 25}});
+  GameFile("NORMAL/TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 7, 10, 11}, {20, 21, 22, 23, 24, 25}});
   EXPECT_TRUE(Run(std::string("1") + kReturn));
 
   ExpectCentred(5, kTodayTitle, program.screen.colours.title);
@@ -181,7 +120,7 @@ TEST_F(NormalEvaluation, WednesdayTodayComparesEachLineWithBothDraws) {
   Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
   Set(program.todaysDraw.b, {1, 2, 3, 20, 21, 22, 23});
   // Five hits and ZZ in draw A, three hits in draw B.
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 7}});
+  GameFile("NORMAL/TIPP.Z6", {{1, 2, 3, 4, 5, 7}});
   EXPECT_TRUE(Run(std::string("1") + kReturn));
 
   EXPECT_EQ(TextAt(4, 8, 33), "A =    1   2   3   4   5   6    7");
@@ -199,7 +138,8 @@ TEST_F(NormalEvaluation, SinceLottoComparesEachLineWithEveryDrawOfTheRange) {
     draws.push_back(k % 2 == 1 ? Draw{1, 2, 3, 4, 5, 6, 7} : Draw{11, 12, 13, 14, 15, 16, 17});
   }
   Archive(draws);
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {1, 2, 3, 4, 5, 7}, {40, 41, 42, 43, 44, 45}});
+  GameFile("NORMAL/TIPP.Z6",
+           {{1, 2, 3, 4, 5, 6}, {11, 12, 13, 14, 15, 16}, {1, 2, 3, 4, 5, 7}, {40, 41, 42, 43, 44, 45}});
 
   struct RangeCase {
     std::string name, range;
@@ -228,7 +168,7 @@ TEST_F(NormalEvaluation, SinceLottoComparesEachLineWithEveryDrawOfTheRange) {
 }
 
 TEST_F(NormalEvaluation, EscInTheChooserOrTheRangeFields) {
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}});
+  GameFile("NORMAL/TIPP.Z6", {{1, 2, 3, 4, 5, 6}});
   Archive({{1, 2, 3, 4, 5, 6, 7}});
   // Esc in the chooser of "heute": the sub-menu again.
   EXPECT_TRUE(Run(std::string("1") + kEsc));
@@ -314,7 +254,7 @@ TEST_F(NormalEvaluation, DeletionOfferKeys) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE("key " + c.key);
     // An empty file: no line is evaluated, so no Esc poll takes the key away.
-    GameFile("TIPP.Z6", {});
+    GameFile("NORMAL/TIPP.Z6", {});
     EXPECT_TRUE(Run(std::string("1") + kReturn + c.key));
     EXPECT_EQ(FileThere("TIPP.Z6"), !c.erased);
     ExpectCentred(5, c.titleAfter, program.screen.colours.title);
@@ -324,7 +264,7 @@ TEST_F(NormalEvaluation, DeletionOfferKeys) {
 TEST_F(NormalEvaluation, EscDuringAnEvaluationLeavesTheKindAndKeepsTheFile) {
   Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
   Archive({{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}});
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
+  GameFile("NORMAL/TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
   for (const std::string& start : {std::string("1") + kReturn, std::string("3") + kReturn + kReturn + kReturn}) {
     next = MenuNext::kLeave;
     EXPECT_FALSE(Run(start + kEsc));   // returns by itself: the sub-menu is left as well
@@ -337,7 +277,7 @@ TEST_F(NormalEvaluation, EscDuringAnEvaluationLeavesTheKindAndKeepsTheFile) {
 
 TEST_F(NormalEvaluation, OtherKeyDuringAnEvaluationIsSwallowed) {
   Set(program.todaysDraw.a, {1, 2, 3, 4, 5, 6, 7});
-  GameFile("TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
+  GameFile("NORMAL/TIPP.Z6", {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
   // The x is read after the first line; the deletion offer then waits for a key of its own.
   EXPECT_TRUE(Run(std::string("1") + kReturn + "x"));
   ExpectCounters(3, 3, 1);

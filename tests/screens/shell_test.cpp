@@ -110,13 +110,6 @@ class Shell : public ScreenTest {
     EXPECT_EQ(ColourAt(33, 4), Shown(c.title, c.background));
   }
 
-  // A text centred on its row: it starts at column 40 - (length div 2).
-  void ExpectCentred(int row, const std::string& text, const CellColour& colour) {
-    const int column = 40 - static_cast<int>(text.size()) / 2;
-    EXPECT_EQ(TextAt(column, row, static_cast<int>(text.size())), text) << "row " << row;
-    EXPECT_EQ(ColourAt(column, row), colour) << "row " << row;
-  }
-
   void ExpectMenu(const Colours& c, const std::string& title, const std::vector<std::pair<int, std::string>>& entries) {
     ExpectCentred(5, Cp437(Utf8Text(title)), Shown(c.title, c.background));
     ExpectCentred(22, " Bitte eine Auswahl treffen ", Shown(c.infoText, c.background));

@@ -69,11 +69,6 @@ class Statistics : public ScreenTest {
     return !RunUntilScriptEnd(screen);
   }
 
-  void ExpectCentred(int row, std::string_view utf8) {
-    const std::string text = Cp437(Utf8Text(utf8));
-    EXPECT_EQ(TextAt(CentreColumn(text), row, static_cast<int>(text.size())), text) << "row " << row;
-  }
-
   // Entry k at column 4 + 11 * ((k - 1) div 7), row 12 + ((k - 1) mod 7):
   // the number in 2 characters, "=>", the count in 3.
   void ExpectGrid(const Grid& grid) {
@@ -127,7 +122,7 @@ TEST_F(Statistics, CountNumbersShowsTheRangeMostFrequentFirst) {
     ExpectCentred(5, " Gezogene Zahlen ");
     ExpectCentred(9, " wurden alle 49 Zahlen so oft, wie folgt gezogen ");
     ExpectGrid(c.grid);
-    ExpectCentred(22, "Taste = Nochmal Zahlen zählen");
+    ExpectCentred(22, Cp437("Taste = Nochmal Zahlen zählen"));
     ExpectCentred(23, "Esc = Ende");
   }
 }
@@ -137,7 +132,7 @@ TEST_F(Statistics, CountNumbersAsksForItsRangeOnRow7) {
   ASSERT_FALSE(Returned([&] { CountNumbers(program, "x"); }, "2\r"));
   // The first field accepted (" >" over "=>"), the second open with its default.
   EXPECT_EQ(TextAt(19, 7, 42), std::string("ab Ziehung") + " " + " > 2   " + "     " + "bis Ziehung" + " " + "=> 3   ");
-  ExpectCentred(22, "Bitte geben Sie ein bis zu welcher Ziehung die Zahlen gezählt");
+  ExpectCentred(22, Cp437("Bitte geben Sie ein bis zu welcher Ziehung die Zahlen gezählt"));
   ExpectCentred(23, "werden sollen    Esc = Ende");
 }
 
@@ -248,7 +243,7 @@ TEST_F(Statistics, TimeSpanShowsTheOldestDrawAndTheCountsOfTheSpan) {
     const std::string row7 = Cp437(Utf8Text("  ab Ziehung > " + c.startShown + " rückwerts bis Ziehung > " + c.oldest));
     EXPECT_EQ(TextAt(16, 7, static_cast<int>(row7.size())), row7);
     EXPECT_EQ(ColourAt(60, 7).fg, 10);
-    ExpectCentred(9, c.row9);
+    ExpectCentred(9, Cp437(Utf8Text(c.row9)));
     ExpectGrid(c.grid);
     ExpectCentred(22, "Taste = Nochmal Zahlen Zeitraum ermitteln");
   }
@@ -337,7 +332,7 @@ TEST_F(Statistics, MenuShowsItsEntriesAndOpensEachScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     ASSERT_FALSE(Returned([&] { InputOutputMenu(program, " Eingabe - Ausgabe "); }, c.keys));
-    ExpectCentred(5, c.title);
+    ExpectCentred(5, Cp437(Utf8Text(c.title)));
   }
 
   backend.beeps = 0;

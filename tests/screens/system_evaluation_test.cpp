@@ -4,8 +4,6 @@
 // Saturday, and Esc while evaluating.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "screen/menu.h"
-#include "support/screen_test.h"
+#include "support/evaluation_test.h"
 
 namespace {
 
@@ -24,15 +22,7 @@ constexpr char kReturn[] = "\r";
 constexpr char kVewTitle[] = " V E W  Systeme auswerten ";
 constexpr char kVollTitle[] = " Vollsysteme auswerten ";
 
-using Numbers = std::array<int, 7>;  // Z1..Z6 and ZZ
-
-std::string Field(long long value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*lld", width, value);
-  return text;
-}
-
-class SystemEvaluation : public ScreenTest {
+class SystemEvaluation : public EvaluationTest {
  protected:
   void SetUp() override {
     for (const char* folder : {"VEW", "VOLL"}) std::filesystem::create_directory(directory.Path() / folder);
@@ -41,29 +31,6 @@ class SystemEvaluation : public ScreenTest {
   }
 
   void Wednesday() { UseDrawDay(Day::kWednesday); }
-
-  static void Set(DrawValues& draw, const Numbers& numbers) {
-    for (int field = 0; field <= kZZ; ++field) draw.at(field) = numbers[static_cast<std::size_t>(field)];
-  }
-  void Archive(const std::vector<Numbers>& draws) {
-    for (std::size_t k = 0; k < draws.size(); ++k) {
-      for (int field = 0; field < 7; ++field) {
-        program.archive.at(field, static_cast<int>(k) + 1) = static_cast<std::uint8_t>(draws[k][field]);
-      }
-    }
-    program.drawCount = static_cast<std::uint16_t>(draws.size());
-  }
-
-  // A game-number file as the determination writes it, in VEW\ or VOLL\.
-  void GameFile(const std::string& path, const std::vector<std::vector<int>>& lines) {
-    std::string bytes;
-    for (const std::vector<int>& line : lines) {
-      bytes += "*";
-      for (int n : line) bytes += Field(n, 2);
-      bytes += "*\r\n";
-    }
-    directory.WriteFile(path, bytes);
-  }
 
   bool RunVew(const std::string& keys) {
     backend.Type(keys);
@@ -75,26 +42,6 @@ class SystemEvaluation : public ScreenTest {
     return RunUntilScriptEnd([&] { RunVollsystemMenu(program, kVollTitle); });
   }
 
-  std::string CentredAt(int row, const std::string& text) const {
-    return TextAt(40 - static_cast<int>(text.size()) / 2, row, static_cast<int>(text.size()));
-  }
-  void ExpectCentred(int row, const std::string& text, int colour) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(CentredAt(row, text), text);
-    EXPECT_EQ(ColourAt(40 - static_cast<int>(text.size()) / 2, row).fg, colour);
-  }
-  void ExpectTable(const std::vector<long long>& counts) {
-    const int column = program.drawDay.IsSaturday() ? 49 : 48;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-      SCOPED_TRACE(13 + static_cast<int>(i));
-      EXPECT_EQ(TextAt(column, 13 + static_cast<int>(i), 8), Field(counts[i], 8));
-    }
-  }
-  void ExpectCounters(long long sources, long long games, long long targets) {
-    EXPECT_EQ(TextAt(3, 20, 23), Field(sources, 11) + " Quellzahlen");
-    EXPECT_EQ(TextAt(30, 20, 18), "Spiele" + Field(games, 12));
-    EXPECT_EQ(TextAt(53, 20, 23), " Zielzahlen " + Field(targets, 11));
-  }
   static std::string ChosenPath(const std::string& path) { return WorkingDirectory() + "\\" + path; }
 };
 

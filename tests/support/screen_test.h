@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
@@ -29,6 +30,14 @@ class ScreenTest : public ::testing::Test {
   // The len characters from (column, row), CP437.
   std::string TextAt(int column, int row, int len) const { return console.TextAt(column, row, len); }
   CellColour ColourAt(int column, int row) const;
+  // The cells where the CP437 text stands when centred on the row: from
+  // column 40 - (length div 2), as long as the text.
+  std::string CentredAt(int row, std::string_view text) const;
+  // The text stands centred on the row; with a colour, its first cell shows
+  // that foreground, or those colours.
+  void ExpectCentred(int row, std::string_view text) const;
+  void ExpectCentred(int row, std::string_view text, int foreground) const;
+  void ExpectCentred(int row, std::string_view text, const CellColour& colour) const;
   // The day as the day menu sets it: the value and the caption shown.
   void UseDrawDay(Day day) {
     program.drawDay.day = day;

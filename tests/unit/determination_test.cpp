@@ -11,17 +11,9 @@
 #include "determine/combination.h"
 #include "determine/random_numbers.h"
 #include "determine/systematic_numbers.h"
+#include "support/combination_of.h"
 
 namespace {
-
-Combination Make(const std::vector<int>& numbers) {
-  Combination combination;
-  combination.count = static_cast<int>(numbers.size());
-  for (int position = 1; position <= combination.count; ++position) {
-    combination.at(position) = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(position - 1)]);
-  }
-  return combination;
-}
 
 std::vector<int> Numbers(const Combination& combination) {
   std::vector<int> numbers;
@@ -156,18 +148,18 @@ TEST(CombinationWalk, WalksAllCombinationsThenStopsAtTheLast) {
 }
 
 TEST(CombinationLines, GameNumberFileLineAndPrintedLine) {
-  const Combination six = Make({3, 7, 14, 21, 33, 45});
+  const Combination six = CombinationOf({3, 7, 14, 21, 33, 45});
   EXPECT_EQ(GameNumberLine(six), "* 3 714213345*\r\n");
   EXPECT_EQ(PrintedLine(1, six), " 1) 3  7 14 21 33 45\r\n");
-  EXPECT_EQ(PrintedLine(12, Make({32, 38, 26, 25, 49, 1})), "12)32 38 26 25 49  1\r\n");
+  EXPECT_EQ(PrintedLine(12, CombinationOf({32, 38, 26, 25, 49, 1})), "12)32 38 26 25 49  1\r\n");
 
-  const std::string nine = GameNumberLine(Make({1, 2, 3, 4, 5, 7, 8, 9, 10}));
+  const std::string nine = GameNumberLine(CombinationOf({1, 2, 3, 4, 5, 7, 8, 9, 10}));
   EXPECT_EQ(nine, "* 1 2 3 4 5 7 8 910*\r\n");
   EXPECT_EQ(nine.size(), 20u + 2u);
 
   std::vector<int> numbers;
   for (int n = 24; n <= 49; ++n) numbers.push_back(n);
-  const std::string twentySix = GameNumberLine(Make(numbers));
+  const std::string twentySix = GameNumberLine(CombinationOf(numbers));
   EXPECT_EQ(twentySix.size(), 54u + 2u);
   EXPECT_EQ(twentySix, "*2425262728293031323334353637383940414243444546474849*\r\n");
 }

@@ -90,7 +90,7 @@ TEST_F(ScreenText, InfoLinesBlankTheInnerRowsAndLeaveForegroundSeven) {
 
 TEST_F(ScreenText, BoxDrawsItsEdgesAndLeavesTheInsideAlone) {
   for (int row = 1; row <= 10; ++row) WriteAt(program.screen, 1, row, 7, std::string(30, '.'));
-  DrawBox(program.screen, 3, 8, 2, 5, 4, 1);
+  DrawBox(program.screen, {.left = 3, .right = 8, .top = 2, .bottom = 5}, 4, 1);
   const char* expected[] = {
       "..............",  //
       "..\xC9\xCD\xCD\xCD\xCD\xBB......",
@@ -103,7 +103,7 @@ TEST_F(ScreenText, BoxDrawsItsEdgesAndLeavesTheInsideAlone) {
   EXPECT_EQ(ColourAt(3, 2), (CellColour{4, 1, false}));
   EXPECT_EQ(ColourAt(4, 3), (CellColour{7, 0, false}));  // inside: untouched
 
-  DrawBox(program.screen, 20, 21, 2, 3, 4, 0);  // the narrowest box: corners only
+  DrawBox(program.screen, {.left = 20, .right = 21, .top = 2, .bottom = 3}, 4, 0);  // the narrowest box: corners only
   EXPECT_EQ(TextAt(20, 2, 3), "\xC9\xBB.");
   EXPECT_EQ(TextAt(20, 3, 3), "\xC8\xBC.");
 }
