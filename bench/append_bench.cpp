@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_folder.h"
 #include "platform/files.h"
 
 namespace {
@@ -40,29 +41,16 @@ void WriteLines(const char* name, std::uintmax_t lines) {
   for (std::uintmax_t i = 0; i < lines; ++i) out << kLine;
 }
 
-// A working directory of its own (in TMPDIR, else /tmp) with both files; the
-// process works in it while the object lives.
+// A working directory of its own with both files.
 class SaveFolder {
  public:
-  SaveFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kugelfix-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
+  SaveFolder() {
     WriteLines(kShort, kShortLines);
     WriteLines(kLong, kLongLines);
   }
-  ~SaveFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  SaveFolder(const SaveFolder&) = delete;
-  SaveFolder& operator=(const SaveFolder&) = delete;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
+  BenchFolder folder_;
 };
 
 void PlainAppend(std::string_view name, std::string_view line) {

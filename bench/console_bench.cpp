@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/console.h"
@@ -78,6 +79,27 @@ void DrawFrame(Console& console, int background = 0) {
   console.SetCursorVisible(false);
 }
 
+// The real terminal backend on a pty, its console showing the usual frame.
+class PtyConsole {
+ public:
+  PtyConsole() {
+    if (!pty_.Open()) return;
+    terminal_.emplace(pty_.Terminal(), pty_.Terminal(), "UTF-8");
+    console_.emplace(*terminal_);
+    DrawFrame(*console_);
+    console_->Present();
+  }
+  bool Open() const { return pty_.Open(); }
+  const Pty& Terminal() const { return pty_; }
+  TerminalBackend& Backend() { return *terminal_; }
+  Console& Screen() { return *console_; }
+
+ private:
+  Pty pty_;
+  std::optional<TerminalBackend> terminal_;
+  std::optional<Console> console_;
+};
+
 void BM_PollSystemCall(benchmark::State& state) {
   Pty pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
@@ -87,33 +109,26 @@ void BM_PollSystemCall(benchmark::State& state) {
 BENCHMARK(BM_PollSystemCall);
 
 void BM_KeyWaitingNoKey(benchmark::State& state) {
-  Pty pty;
+  PtyConsole pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
-  for (auto _ : state) benchmark::DoNotOptimize(terminal.KeyWaiting());
+  for (auto _ : state) benchmark::DoNotOptimize(pty.Backend().KeyWaiting());
 }
 BENCHMARK(BM_KeyWaitingNoKey);
 
 // With the console's frame pacing (one more reading of the clock) on top.
 void BM_KeyPressedNoKey(benchmark::State& state) {
-  Pty pty;
+  PtyConsole pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
-  Console console(terminal);
-  DrawFrame(console);
-  console.Present();
+  Console& console = pty.Screen();
   for (auto _ : state) benchmark::DoNotOptimize(console.KeyPressed());
 }
 BENCHMARK(BM_KeyPressedNoKey);
 
 void BM_PresentOneChangedCell(benchmark::State& state) {
-  Pty pty;
+  PtyConsole pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
-  Console console(terminal);
-  DrawFrame(console);
-  console.Present();
-  const std::size_t before = pty.Received();
+  Console& console = pty.Screen();
+  const std::size_t before = pty.Terminal().Received();
   char digit = '0';
   for (auto _ : state) {
     console.GoTo(40, 12);
@@ -121,18 +136,15 @@ void BM_PresentOneChangedCell(benchmark::State& state) {
     console.Present();
   }
   state.counters["bytes_per_frame"] =
-      benchmark::Counter(static_cast<double>(pty.Received() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(pty.Terminal().Received() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PresentOneChangedCell);
 
 void BM_PresentFullRedraw(benchmark::State& state) {
-  Pty pty;
+  PtyConsole pty;
   if (!pty.Open()) return state.SkipWithError("no pty");
-  TerminalBackend terminal(pty.Terminal(), pty.Terminal(), "UTF-8");
-  Console console(terminal);
-  DrawFrame(console);
-  console.Present();
-  const std::size_t before = pty.Received();
+  Console& console = pty.Screen();
+  const std::size_t before = pty.Terminal().Received();
   int background = 0;
   for (auto _ : state) {
     background = 1 - background;  // every cell changes
@@ -140,7 +152,7 @@ void BM_PresentFullRedraw(benchmark::State& state) {
     console.Present();
   }
   state.counters["bytes_per_frame"] =
-      benchmark::Counter(static_cast<double>(pty.Received() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(pty.Terminal().Received() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PresentFullRedraw);
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "archive/draw_archive.h"
+#include "bench_folder.h"
 #include "evaluate/target_draws.h"
 #include "evaluate/win_counts.h"
 #include "platform/console.h"
@@ -56,6 +57,18 @@ inline std::vector<DrawValues> RandomDraws(std::mt19937& random, int count) {
     draws.push_back(draw);
   }
   return draws;
+}
+
+// count lines of numberCount different numbers 1..49 each, at random.
+inline std::vector<std::vector<int>> RandomLines(std::mt19937& random, int count, int numberCount) {
+  std::vector<int> numbers(kNumbers);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::vector<std::vector<int>> lines;
+  for (int i = 0; i < count; ++i) {
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    lines.emplace_back(numbers.begin(), numbers.begin() + numberCount);
+  }
+  return lines;
 }
 
 inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
@@ -100,29 +113,16 @@ inline std::string GameLine(const std::vector<int>& numbers) {
 class BenchDirectory {
  public:
   BenchDirectory(const std::string& folder, const std::string& file, const std::vector<std::string>& lines,
-                 const std::vector<std::string>& dataFiles = {})
-      : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kugelfix-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::create_directory(path_ / folder);
-    std::ofstream out(path_ / folder / file, std::ios::binary);
+                 const std::vector<std::string>& dataFiles = {}) {
+    std::filesystem::create_directory(folder_.Path() / folder);
+    std::ofstream out(folder_.Path() / folder / file, std::ios::binary);
     for (const std::string& line : lines) out << line;
     const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
-    for (const std::string& name : dataFiles) std::filesystem::copy_file(data / name, path_ / name);
-    std::filesystem::current_path(path_);
+    for (const std::string& name : dataFiles) std::filesystem::copy_file(data / name, folder_.Path() / name);
   }
-  ~BenchDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  BenchDirectory(const BenchDirectory&) = delete;
-  BenchDirectory& operator=(const BenchDirectory&) = delete;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
+  BenchFolder folder_;
 };
 
 // The scripted console with the real clock: the results are written every

@@ -40,12 +40,7 @@ const Workload& TheWorkload() {
     for (std::string row; std::getline(in, row);) rows.push_back(row);
     w.table = ReadVewTable(rows, kSystem.numberCount, kSystem.gameCount);
     std::mt19937 random(626);
-    std::vector<int> numbers(kNumbers);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    for (int i = 0; i < kLines; ++i) {
-      std::shuffle(numbers.begin(), numbers.end(), random);
-      w.lines.emplace_back(numbers.begin(), numbers.begin() + kSystem.numberCount);
-    }
+    w.lines = RandomLines(random, kLines, kSystem.numberCount);
     w.draws = RandomDraws(random, kMaxDraws);
     w.archive = ArchiveOf(w.draws);
     return w;

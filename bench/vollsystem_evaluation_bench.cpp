@@ -35,13 +35,8 @@ struct Data {
 const Data& TheData() {
   static const Data data = [] {
     std::mt19937 random(16);
-    std::vector<int> numbers(kNumbers);
-    std::iota(numbers.begin(), numbers.end(), 1);
     Data d;
-    for (int i = 0; i < kLines; ++i) {
-      std::shuffle(numbers.begin(), numbers.end(), random);
-      d.lines.emplace_back(numbers.begin(), numbers.begin() + kSystem.numberCount);
-    }
+    d.lines = RandomLines(random, kLines, kSystem.numberCount);
     d.draws = RandomDraws(random, kMaxDraws);
     d.archive = ArchiveOf(d.draws);
     return d;
