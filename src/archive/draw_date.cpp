@@ -49,6 +49,17 @@ bool IsWednesday(DrawDate date) {
   return std::chrono::weekday{std::chrono::sys_days{Calendar(date)}} == std::chrono::Wednesday;
 }
 
+std::string_view WeekdayText(DrawDate date) {
+  static constexpr std::string_view kWeekdays[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  return kWeekdays[std::chrono::weekday{std::chrono::sys_days{Calendar(date)}}.c_encoding()];
+}
+
+DrawDate AddDays(DrawDate date, int days) {
+  const std::chrono::year_month_day later{std::chrono::sys_days{Calendar(date)} + std::chrono::days{days}};
+  return {static_cast<int>(later.year()), static_cast<int>(static_cast<unsigned>(later.month())),
+          static_cast<int>(static_cast<unsigned>(later.day()))};
+}
+
 std::string DateText(DrawDate date) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);

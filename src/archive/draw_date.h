@@ -22,6 +22,13 @@ std::optional<DrawDate> ParseDrawDate(std::string_view text);
 
 bool IsWednesday(DrawDate date);
 
+// The weekday of a valid date, as written beside it: "Mo", "Di", "Mi", "Do",
+// "Fr", "Sa" or "So".
+std::string_view WeekdayText(DrawDate date);
+
+// The valid date days later (earlier for a negative count).
+DrawDate AddDays(DrawDate date, int days);
+
 // dd.mm.yyyy
 std::string DateText(DrawDate date);
 

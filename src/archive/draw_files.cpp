@@ -12,14 +12,6 @@ namespace {
 
 constexpr const char* kFieldNames[7] = {"Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "ZZ"};
 
-// The file content shown in a message: every byte as its glyph, so that no
-// control character reaches the terminal.
-std::string Shown(std::string_view bytes) {
-  std::string text;
-  for (char c : bytes) text += Cp437ToUtf8(static_cast<std::uint8_t>(c));
-  return text;
-}
-
 [[noreturn]] void RefuseLength(const char* place, std::string_view fileName, std::size_t lineCount) {
   throw RuntimeError{kRangeError, place,
                      "Ziehungsdatei " + std::string(fileName) + ": " + std::to_string(lineCount) +
@@ -43,7 +35,7 @@ void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool s
     const std::optional<int> value = ConvertField(text);
     if (!value || *value < low || *value > kNumbers) {
       RefuseLine(fileName, slot,
-                 std::string(kFieldNames[field]) + " \"" + Shown(text) + "\" ist keine Zahl von " +
+                 std::string(kFieldNames[field]) + " \"" + ShownFileText(text) + "\" ist keine Zahl von " +
                      std::to_string(low) + " bis " + std::to_string(kNumbers) + ".");
     }
     archive.at(field, slot) = static_cast<std::uint8_t>(*value);
@@ -51,6 +43,12 @@ void StoreDrawLine(DrawArchive& archive, int slot, std::string_view line, bool s
 }
 
 }  // namespace
+
+std::string ShownFileText(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) text += Cp437ToUtf8(static_cast<std::uint8_t>(c));
+  return text;
+}
 
 std::uint16_t CountDrawLines(std::string_view fileName) {
   // Only counted: no line is kept, so a file of any size is counted; the

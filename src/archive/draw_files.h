@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "archive/draw_archive.h"
@@ -28,3 +29,7 @@ FrequencyTable CountFrequencies(const DrawArchive& archive, const DrawRange& ran
 
 // Bubble sort by count, highest first; equal counts keep their order.
 void SortFrequencyTable(FrequencyTable& table);
+
+// A file's text shown in a message: every byte as its CP437 glyph, so that
+// no control character reaches the terminal.
+std::string ShownFileText(std::string_view bytes);

@@ -1,5 +1,5 @@
 // The dates of imported history: both written forms, days the calendar has
-// not, and which days are Wednesdays.
+// not, which days are Wednesdays, weekday texts and adding days.
 #include "archive/draw_date.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +39,19 @@ TEST(DrawDate, TellsWednesdays) {
        {DrawDate{2026, 7, 18}, DrawDate{1955, 10, 9}, DrawDate{1970, 1, 1}, DrawDate{2026, 7, 23}}) {
     EXPECT_FALSE(IsWednesday(date)) << DateText(date);
   }
+}
+
+TEST(DrawDate, WeekdayAndDaysLater) {
+  EXPECT_EQ(WeekdayText({1955, 10, 9}), "So");
+  EXPECT_EQ(WeekdayText({1970, 1, 1}), "Do");
+  EXPECT_EQ(WeekdayText({2000, 12, 6}), "Mi");
+  EXPECT_EQ(WeekdayText({2013, 5, 4}), "Sa");
+  EXPECT_EQ(WeekdayText({2024, 2, 26}), "Mo");
+  EXPECT_EQ(WeekdayText({2024, 2, 27}), "Di");
+  EXPECT_EQ(WeekdayText({2024, 3, 1}), "Fr");
+  EXPECT_EQ(AddDays({2024, 2, 28}, 1), (DrawDate{2024, 2, 29}));
+  EXPECT_EQ(AddDays({2023, 2, 28}, 1), (DrawDate{2023, 3, 1}));
+  EXPECT_EQ(AddDays({2025, 12, 31}, 3), (DrawDate{2026, 1, 3}));
+  EXPECT_EQ(AddDays({2026, 1, 3}, -4), (DrawDate{2025, 12, 30}));
+  EXPECT_EQ(AddDays({1955, 10, 9}, 0), (DrawDate{1955, 10, 9}));
 }
