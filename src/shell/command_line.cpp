@@ -24,7 +24,13 @@ struct Command {
 
 // The program itself takes no option; its other arguments are its own (the
 // access strings of the credits).
-CommandOutcome StartScreenProgram(const CommandCall&) { return std::nullopt; }
+CommandOutcome StartScreenProgram(const CommandCall&) { return ScreenStart::kDayMenu; }
+
+// Today's rules take no argument of their own.
+CommandOutcome StartToday(const CommandCall& call) {
+  if (!call.arguments.empty()) return WrongCall(call);
+  return ScreenStart::kToday;
+}
 
 // The screen program first: it is called by every call whose first argument
 // names no other command, and refuses every option.
@@ -33,6 +39,7 @@ constexpr Command kCommands[] = {
     {"--init", "", "kugelfix --init [ORDNER]", "legt einen Datenordner an (sonst: hier)", {}, RunInit},
     {"import", "", "kugelfix import [--replace] [--dry-run] DATEI", "übernimmt Ziehungen aus DATEI (JSON, CSV)",
      kImportOptions, RunImport},
+    {"heute", "", "kugelfix heute", "startet Kugelfix nach heutigen Regeln", {}, StartToday},
     {"--help", "-h", "kugelfix --help, -h", "zeigt diese Hilfe", {}, RunHelp},
     {"--version", "-V", "kugelfix --version, -V", "zeigt die Version", {}, RunVersion},
 };

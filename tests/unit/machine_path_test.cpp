@@ -39,7 +39,9 @@ std::string PathName(MachinePath path) {
   return "?";
 }
 
-constexpr int kTargetCounts[] = {1, 2, 70, 300, kMaxDraws};
+// Up to the dated archive's 10,000 draws, past the 31 blocks after which
+// the AVX2 path adds up its byte sums.
+constexpr int kTargetCounts[] = {1, 2, 70, 300, kMaxDraws, kMaxArchiveDraws};
 
 // Draws from a small pool of numbers, so that every class is reached; now
 // and then ZZ 0, and in faulty sets draws with a repeated or impossible
@@ -96,7 +98,7 @@ TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
   for (const SystemDefinition& system : kVewSystems) {
     directory.CopyDataFile(system.tableFile);
     const VewTable table = LoadVewTable(system);
-    for (const int count : {1, 300, kMaxDraws}) {
+    for (const int count : {1, 300, kMaxDraws, kMaxArchiveDraws}) {
       for (const bool saturday : {true, false}) {
         for (int l = 0; l < 3; ++l) {
           // The draws come from nine of the line's numbers and two others;
