@@ -62,9 +62,11 @@ std::optional<DrawDate> AskDate(Program& program, int column, int row, const Fie
   }
 }
 
+// The archived draw: its date and numbers, and its Superzahl unless it has
+// none (then the typed one is today's).
 bool SameDraw(const DatedDraw& entered, const DatedDraw& last) {
   return entered.date == last.date && entered.draw.numbers == last.draw.numbers &&
-         entered.superzahl == last.superzahl;
+         (entered.superzahl == last.superzahl || last.superzahl == kNoSuperzahl);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ bool DatedEntryForm(Program& program, int column, int row, const FieldColours& c
   target.superzahl = *digit;
   SortSixNumbers(target.draw);
   if (last && SameDraw(target, *last)) {
-    target = *last;
+    target = DatedDraw{last->date, last->draw, target.superzahl, last->quotas};
     return true;
   }
   // Another draw than the last needs a date after it.

@@ -14,7 +14,8 @@ struct Program;
 // on the info lines, and the field is taken again; so is the date of a draw
 // that differs from the last one but is dated like it. Esc in a field gives
 // false. Otherwise target is the last draw itself when date, numbers and
-// Superzahl are its own, else a new draw: its numbers ascending, no
-// Zusatzzahl (none is drawn today), no quotas.
+// Superzahl are its own (a last draw without Superzahl takes the one typed),
+// else a new draw: its numbers ascending, no Zusatzzahl (none is drawn
+// today), no quotas.
 bool DatedEntryForm(Program& program, int column, int row, const FieldColours& colours, const DatedDraw* last,
                     DatedDraw& target);

@@ -92,7 +92,7 @@ bool EnterDatedDraw(Program& program, std::string_view title) {
   DatedDraw& today = program.todaysDatedDraw;
   if (!DatedEntryForm(program, 31, 10, FieldColoursOf(colours), last, today)) return false;
   program.todaysDraw.a = today.draw;
-  if (last && today == *last) return true;
+  if (last && today.date == last->date) return true;  // the archived draw, as the form has taken it
   return AskToSave(program, Cp437(" Möchten Sie die Ziehung vom ") + DateText(today.date) + " speichern ? ",
                    [&] { SaveDatedDraw(program, today); });
 }

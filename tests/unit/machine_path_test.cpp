@@ -89,6 +89,30 @@ TEST(MachinePathTest, NormalGamesCountTheSameOnEveryPath) {
   }
 }
 
+// A game in the same class against every draw of the largest archive: no
+// path's counters run over, however many draws of a class come together.
+TEST(MachinePathTest, EveryDrawOfTheLargestArchiveInOneClass) {
+  auto targets = std::make_unique<TargetDraws>();
+  for (int t = 0; t < kMaxArchiveDraws; ++t) AddTargetDraw(*targets, {{1, 2, 3, 4, 5, 6}, 7});
+  const struct {
+    SixNumbers game;
+    std::array<GameCount, 6> classes;  // six, five + ZZ, five, four, three + ZZ, three
+  } cases[] = {
+      {{1, 2, 3, 4, 10, 11}, {0, 0, 0, kMaxArchiveDraws, 0, 0}},
+      {{1, 2, 3, 7, 10, 11}, {0, 0, 0, 0, kMaxArchiveDraws, 0}},
+      {{1, 2, 3, 10, 11, 12}, {0, 0, 0, 0, 0, kMaxArchiveDraws}},
+  };
+  for (const auto& c : cases) {
+    for (const MachinePath path : kMachinePaths) {
+      if (!MachineRuns(path)) continue;
+      SCOPED_TRACE(PathName(path));
+      WinCounts wins;
+      ClassifyAgainstTargets(wins, true, c.game, *targets, path);
+      EXPECT_EQ(Classes(wins), c.classes);
+    }
+  }
+}
+
 TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
   TempWorkingDirectory directory;
   std::mt19937 random(626);
