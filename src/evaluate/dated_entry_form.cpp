@@ -101,7 +101,8 @@ bool DatedEntryForm(Program& program, int column, int row, const FieldColours& c
   const FormField superzahl{
       .column = column, .row = row + 7, .label = " Superzahl", .colours = colours, .width = 1, .low = 0, .high = 9};
   const bool knownSuperzahl = last && last->superzahl != kNoSuperzahl;
-  const std::optional<std::int16_t> digit = FormNumber(program, superzahl, knownSuperzahl ? last->superzahl : kNoPreset);
+  const std::optional<std::int16_t> digit =
+      FormNumber(program, superzahl, knownSuperzahl ? last->superzahl : kNoPreset);
   if (!digit) return false;
   target.superzahl = *digit;
   SortSixNumbers(target.draw);

@@ -52,8 +52,7 @@ void SaveDraw(Program& program, const DrawValues& draw) {
       RollDraws(program.archive, program.drawCount, dropped, program.drawDay.Files().archive, draw));
   dayCount = program.drawCount;  // the file now holds exactly these lines
   program.frequencies = CountFrequencies(program.archive, {1, program.drawCount});
-  ShowInfoLines(program.screen, program.screen.colours.infoText,
-                Cp437(saturday ? kRolledSaturday : kRolledWednesday),
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(saturday ? kRolledSaturday : kRolledWednesday),
                 " Taste = Weiter ");
   ReadKeyCode(program.screen);
 }

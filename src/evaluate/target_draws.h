@@ -17,8 +17,7 @@
 // whole blocks of four words (what one AVX2 register holds); bits beyond the
 // count stay 0.
 constexpr int kDrawBlockWords = 4;
-constexpr int kDrawWords =
-    (kMaxArchiveDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
+constexpr int kDrawWords = (kMaxArchiveDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
 struct alignas(32) DrawBits {
   std::array<std::uint64_t, kDrawWords> word{};
 };

@@ -153,7 +153,8 @@ TEST_F(Today, ANewDrawIsSavedAtTheEndOfTheDatedArchive) {
     OpenToday(kArchive);
     EXPECT_EQ(Run(entry + c.key), c.toMenu);
     EXPECT_EQ(KindMenuShown(), c.toMenu);
-    EXPECT_EQ(directory.ReadFile("dzahlen.dat"), kArchive + (c.saved ? "10.05.2025 Sa  5  9 11 23 38 47 4  -\r\n" : ""));
+    EXPECT_EQ(directory.ReadFile("dzahlen.dat"),
+              kArchive + (c.saved ? "10.05.2025 Sa  5  9 11 23 38 47 4  -\r\n" : ""));
     EXPECT_EQ(program.todaysDraw.a, (DrawValues{{5, 9, 11, 23, 38, 47}, 0}));
     EXPECT_EQ(program.drawCount, c.saved ? 4 : 3);
     EXPECT_EQ(program.saturdayDrawCount, c.saved ? 3 : 2);
@@ -253,11 +254,12 @@ TEST_F(Today, TheListOfDrawsShowsTheirDates) {
   EXPECT_EQ(TextAt(2, 12, 76), std::string(76, ' '));
 
   ASSERT_EQ(printer.titles, std::vector<std::string>{"Ziehungen 1-3"});
-  EXPECT_EQ(printer.jobs, std::vector<std::string>{
-                              "\r\n\r\n     Datum   Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ\r\n\r\n"
-                              "09.10.1955    1" + Values({13, 17, 25, 36, 40, 41, 14}) + "\r\n" +
-                              "30.04.2025    2" + Values({1, 5, 17, 22, 34, 40, 0}) + "\r\n" +
-                              "03.05.2025    3" + Values({2, 9, 11, 23, 38, 47, 0}) + "\r\n"});
+  EXPECT_EQ(printer.jobs,
+            std::vector<std::string>{
+                "\r\n\r\n     Datum   Nr      Z1     Z2     Z3     Z4     Z5     Z6      ZZ\r\n\r\n"
+                "09.10.1955    1" +
+                Values({13, 17, 25, 36, 40, 41, 14}) + "\r\n" + "30.04.2025    2" + Values({1, 5, 17, 22, 34, 40, 0}) +
+                "\r\n" + "03.05.2025    3" + Values({2, 9, 11, 23, 38, 47, 0}) + "\r\n"});
 }
 
 // More draws than a classic day's archive holds, each with its date: the
@@ -272,9 +274,9 @@ TEST_F(Today, ADatedArchiveHoldsMoreThan3000Draws) {
     const std::chrono::year_month_day date{day};
     char line[48];
     std::snprintf(line, sizeof line, "%02u.%02u.%04d %s %2d %2d %2d %2d %2d %2d %d  -\r\n",
-                  static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
-                  static_cast<int>(date.year()), k % 2 == 1 ? "Mi" : "Sa", k % 44 + 1, k % 44 + 2, k % 44 + 3,
-                  k % 44 + 4, k % 44 + 5, k % 44 + 6, k % 10);
+                  static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()), static_cast<int>(date.year()),
+                  k % 2 == 1 ? "Mi" : "Sa", k % 44 + 1, k % 44 + 2, k % 44 + 3, k % 44 + 4, k % 44 + 5, k % 44 + 6,
+                  k % 10);
     for (int n = k % 44 + 1; n <= k % 44 + 6; ++n) ++drawn[static_cast<std::size_t>(n)];
     archive += line;
     lastDate = std::string(line, 10);
