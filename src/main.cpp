@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   const TerminalScreen localeText(LocaleCodeset());
   // Answered before the terminal is taken over: its screen mode stays as it is.
   std::ostringstream out, err;
-  const std::optional<int> exitCode = RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, out, err);
+  const CommandOutcome outcome = RunCommandLineOption(arguments, ShippedDataFolders(), KUGELFIX_VERSION, out, err);
+  const std::optional<int>& exitCode = outcome.exitCode;
   // A command whose answer is lost (a full disk, a closed output) has not
   // done its work for its caller.
   const int writeError = WriteAll(STDOUT_FILENO, localeText.Line(out.str()));
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   program.printer = printer.get();
   program.arguments = arguments;
   try {
-    RunKugelfix(program);
+    RunKugelfix(program, outcome.start);
   } catch (...) {
     // Whatever escaped, also an exception of the library, ends the program
     // the same way: terminal restored, message, non-zero exit code.

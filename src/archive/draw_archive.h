@@ -8,20 +8,25 @@
 
 #include "platform/runtime_error.h"
 
+// The draws of a Saturday or Wednesday archive.
 constexpr int kMaxDraws = 3000;
+// The most draws any archive holds: the dated archive's 10,000.
+constexpr int kMaxArchiveDraws = 10000;
 constexpr int kNumbers = 49;
 
 // Field indexes of a draw: Z1..Z6 are 0..5, ZZ is 6.
 constexpr int kZZ = 6;
 
-// Seven parallel byte columns with the slots 0..3000; draw k is line k of the
-// archive file, slot 0 always holds zeros.
+// Seven parallel byte columns with the slots 0..capacity, the day's most
+// draws (kMaxDraws unless told); draw k is line k of the archive file, slot 0
+// always holds zeros.
 struct DrawArchive {
-  std::array<std::array<std::uint8_t, kMaxDraws + 1>, 7> column{};
+  int capacity = kMaxDraws;
+  std::array<std::array<std::uint8_t, kMaxArchiveDraws + 1>, 7> column{};
 
   std::uint8_t& at(int field, int slot) {
     CheckRange(field, 0, 6, "DrawArchive");
-    CheckRange(slot, 0, kMaxDraws, "DrawArchive");
+    CheckRange(slot, 0, capacity, "DrawArchive");
     return column[static_cast<std::size_t>(field)][static_cast<std::size_t>(slot)];
   }
   std::uint8_t at(int field, int slot) const { return const_cast<DrawArchive&>(*this).at(field, slot); }

@@ -76,6 +76,18 @@ void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::str
   frequencies = CountFrequencies(archive, {1, drawCount});
 }
 
+void LoadDatedDraws(DrawArchive& archive, FrequencyTable& frequencies, const std::vector<DatedDraw>& draws) {
+  static_assert(kMaxDatedDraws <= kMaxArchiveDraws);
+  archive = DrawArchive{};
+  archive.capacity = kMaxDatedDraws;
+  const int drawCount = CheckRange(static_cast<int>(draws.size()), 0, kMaxDatedDraws, "LoadDatedDraws");
+  for (int slot = 1; slot <= drawCount; ++slot) {
+    const DrawValues& draw = draws[static_cast<std::size_t>(slot - 1)].draw;
+    for (int field = 0; field <= kZZ; ++field) archive.at(field, slot) = static_cast<std::uint8_t>(draw.at(field));
+  }
+  frequencies = CountFrequencies(archive, {1, drawCount});
+}
+
 FrequencyTable CountFrequencies(const DrawArchive& archive, const DrawRange& range) {
   FrequencyTable table;
   for (int k = 1; k <= kNumbers; ++k) table.at(k) = {0, static_cast<std::uint8_t>(k)};

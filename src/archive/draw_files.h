@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "archive/dated_archive.h"
 #include "archive/draw_archive.h"
 #include "archive/draw_range.h"
 
@@ -21,6 +23,11 @@ std::uint16_t CountDrawLines(std::string_view fileName);
 // kMaxDraws lines stops the program with the range error and a message naming
 // the file and the line; the file itself is never changed.
 void LoadDrawArchive(DrawArchive& archive, FrequencyTable& frequencies, std::string_view fileName, bool saturday);
+
+// Today's mode: the dated draws into an archive of kMaxDatedDraws slots
+// (slot k = draw k, its ZZ 0 where it has none), and their frequencies,
+// counted as on Saturday.
+void LoadDatedDraws(DrawArchive& archive, FrequencyTable& frequencies, const std::vector<DatedDraw>& draws);
 
 // Entry k := (count 0, number k), then every draw of the range adds one to
 // each of its six numbers and to its ZZ unless that is 0. A loaded Wednesday

@@ -1,5 +1,6 @@
 #include "evaluate/bit_sliced_games.h"
 
+#include <algorithm>
 #include <bit>
 
 #if defined(__x86_64__)
@@ -111,32 +112,35 @@ KUGELFIX_TARGET_AVX2 inline GameCount Total(__m256i v) {
 }
 
 // Four words at a time in AVX2 registers, the classes counted per byte and
-// summed once per game. Five and six hits are rare: the blocks only note
-// whether a game has any, and such a game is counted for them once more,
-// word by word.
+// summed once per stretch of blocks. Five and six hits are rare: the blocks
+// only note whether a game has any, and such a game is counted for them once
+// more, word by word.
 KUGELFIX_TARGET_AVX2 void CountOn(Avx2Path, std::span<const GameBits> games, int words, Tally& tally) {
-  // A byte gains at most 8 per block of four words, and a game has at most
-  // kDrawWords / 4 blocks, so the byte sums of a game stay below 256.
-  static_assert(kDrawWords / 4 * 8 < 256);
+  // A byte gains at most 8 per block of four words: the byte sums are added
+  // up after every 31 blocks, before they could pass 255.
+  constexpr std::size_t kStretchWords = 31 * 4;
   const __m256i zero = _mm256_setzero_si256();
   __m256i sums[3] = {zero, zero, zero};
+  const auto allWords = static_cast<std::size_t>(words);
   for (const GameBits& game : games) {
-    __m256i bytes[3] = {zero, zero, zero};
     Avx2Bits fiveOrSix = zero;
-    for (std::size_t w = 0; w < static_cast<std::size_t>(words); w += 4) {
-      Avx2Bits in[6];
-      Avx2Bits zz = zero;
-      for (std::size_t i = 0; i < 6; ++i) {
-        in[i] = _mm256_load_si256(reinterpret_cast<const __m256i*>(&game.hits[i]->word[w]));
-        zz |= _mm256_load_si256(reinterpret_cast<const __m256i*>(&game.zz[i]->word[w]));
+    for (std::size_t stretch = 0; stretch < allWords; stretch += kStretchWords) {
+      __m256i bytes[3] = {zero, zero, zero};
+      for (std::size_t w = stretch; w < std::min(allWords, stretch + kStretchWords); w += 4) {
+        Avx2Bits in[6];
+        Avx2Bits zz = zero;
+        for (std::size_t i = 0; i < 6; ++i) {
+          in[i] = _mm256_load_si256(reinterpret_cast<const __m256i*>(&game.hits[i]->word[w]));
+          zz |= _mm256_load_si256(reinterpret_cast<const __m256i*>(&game.zz[i]->word[w]));
+        }
+        const Classes<Avx2Bits> classes = ClassesOfSix(in);
+        fiveOrSix |= classes.six | classes.five;
+        bytes[0] = _mm256_add_epi8(bytes[0], ByteCounts(classes.four));
+        bytes[1] = _mm256_add_epi8(bytes[1], ByteCounts(classes.three));
+        bytes[2] = _mm256_add_epi8(bytes[2], ByteCounts(classes.three & zz));
       }
-      const Classes<Avx2Bits> classes = ClassesOfSix(in);
-      fiveOrSix |= classes.six | classes.five;
-      bytes[0] = _mm256_add_epi8(bytes[0], ByteCounts(classes.four));
-      bytes[1] = _mm256_add_epi8(bytes[1], ByteCounts(classes.three));
-      bytes[2] = _mm256_add_epi8(bytes[2], ByteCounts(classes.three & zz));
+      for (std::size_t c = 0; c < 3; ++c) sums[c] = _mm256_add_epi64(sums[c], _mm256_sad_epu8(bytes[c], zero));
     }
-    for (std::size_t c = 0; c < 3; ++c) sums[c] = _mm256_add_epi64(sums[c], _mm256_sad_epu8(bytes[c], zero));
     if (!_mm256_testz_si256(fiveOrSix, fiveOrSix)) CountFiveAndSix(game, words, tally);
   }
   tally.four += Total(sums[0]);

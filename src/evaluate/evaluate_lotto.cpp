@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "archive/append_draw.h"
+#include "archive/dated_archive.h"
 #include "archive/draw_files.h"
+#include "evaluate/dated_entry_form.h"
 #include "evaluate/draw_entry_form.h"
 #include "evaluate/evaluation_kind_menu.h"
 #include "platform/cp437.h"
@@ -50,10 +52,48 @@ void SaveDraw(Program& program, const DrawValues& draw) {
       RollDraws(program.archive, program.drawCount, dropped, program.drawDay.Files().archive, draw));
   dayCount = program.drawCount;  // the file now holds exactly these lines
   program.frequencies = CountFrequencies(program.archive, {1, program.drawCount});
-  ShowInfoLines(program.screen, program.screen.colours.infoText,
-                Cp437(saturday ? kRolledSaturday : kRolledWednesday),
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(saturday ? kRolledSaturday : kRolledWednesday),
                 " Taste = Weiter ");
   ReadKeyCode(program.screen);
+}
+
+// Today's mode: the draw after the last of the dated archive, in memory and
+// in the file; into a full archive in place of the oldest, as the info
+// lines say. The archive's columns, frequencies and counts follow it.
+void SaveDatedDraw(Program& program, const DatedDraw& draw) {
+  const bool full = program.datedDraws.size() >= static_cast<std::size_t>(kMaxDatedDraws);
+  AppendDatedDraw(program.datedDraws, draw);
+  UseDatedDraws(program);
+  if (!full) return;
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(kRolledSaturday), " Taste = Weiter ");
+  ReadKeyCode(program.screen);
+}
+
+// Asks whether the draw is to be saved: "S" saves it, Esc gives false, any
+// other key goes on without saving.
+template <typename Save>
+bool AskToSave(Program& program, Cp437Text question, Save save) {
+  ShowInfoLines(program.screen, program.screen.colours.infoText, question, " S = Speichern    Taste = Weiter ");
+  const char key = ReadKeyCode(program.screen);
+  if (key == kEscKey) return false;
+  if (key == 's' || key == 'S') save();
+  return true;
+}
+
+// Today's mode: the draw with its date, prefilled with the last of the dated
+// archive, and the save question when it is another. False when the user
+// cancelled the entry or pressed Esc at the question.
+bool EnterDatedDraw(Program& program, std::string_view title) {
+  const ColourScheme& colours = program.screen.colours;
+  DrawScreenFrame(program.screen, Status(program));
+  CentreText(program.screen, 5, colours.title, title);
+  const DatedDraw* last = program.datedDraws.empty() ? nullptr : &program.datedDraws.back();
+  DatedDraw& today = program.todaysDatedDraw;
+  if (!DatedEntryForm(program, 31, 10, FieldColoursOf(colours), last, today)) return false;
+  program.todaysDraw.a = today.draw;
+  if (last && today.date == last->date) return true;  // the archived draw, as the form has taken it
+  return AskToSave(program, Cp437(" Möchten Sie die Ziehung vom ") + DateText(today.date) + " speichern ? ",
+                   [&] { SaveDatedDraw(program, today); });
 }
 
 // One draw's screen: the entry, and the save question when the draw differs
@@ -68,18 +108,16 @@ bool EnterDraw(Program& program, std::string_view title, const DrawTexts& texts,
   if (!DrawEntryForm(program, 31, 10, FieldColoursOf(colours), defaults, target)) return false;
   // The archived draw accepted as it stands, also a Saturday one without ZZ.
   if (target == defaults) return true;
-  ShowInfoLines(program.screen, colours.infoText, Cp437(texts.question), " S = Speichern    Taste = Weiter ");
-  const char key = ReadKeyCode(program.screen);
-  if (key == kEscKey) return false;
-  if (key == 's' || key == 'S') SaveDraw(program, target);
-  return true;
+  return AskToSave(program, Cp437(texts.question), [&] { SaveDraw(program, target); });
 }
 
 }  // namespace
 
 MenuNext EvaluateLotto(Program& program, std::string_view title) {
   TodaysDraw& today = program.todaysDraw;
-  if (program.drawDay.IsSaturday()) {
+  if (program.drawDay.IsToday()) {
+    if (!EnterDatedDraw(program, title)) return MenuNext::kStay;
+  } else if (program.drawDay.IsSaturday()) {
     const DrawValues defaults = ArchivedDraw(program.archive, program.drawCount);
     if (!EnterDraw(program, title, kSaturday, defaults, today.a)) return MenuNext::kStay;
   } else {

@@ -6,7 +6,8 @@
 enum class MenuNext;
 struct Program;
 
-// Asks today's draw (Wednesday: Ziehung A, then B), prefilled with the latest
+// Asks today's draw (Wednesday: Ziehung A, then B; in today's mode one draw
+// with its date and Superzahl), prefilled with the latest
 // archived draw(s); a draw that differs from them may be appended to the
 // archive. Then the evaluation-kind menu. A cancelled entry or Esc at a save
 // question returns to the main menu at once.

@@ -12,7 +12,7 @@ void SetBit(DrawBits& bits, std::size_t slot) { bits.word[slot / 64] |= std::uin
 }  // namespace
 
 void AddTargetDraw(TargetDraws& targets, const DrawValues& draw) {
-  const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxDraws - 1, "TargetDraws"));
+  const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxArchiveDraws - 1, "TargetDraws"));
   targets.draws[slot] = draw;
   const SixNumbers& numbers = draw.numbers;
   bool repeats = false;

@@ -13,17 +13,18 @@
 #include "evaluate/machine_path.h"
 #include "evaluate/win_counts.h"
 
-// 64 targets a word, kMaxDraws rounded up to whole blocks of four words
-// (what one AVX2 register holds); bits beyond the count stay 0.
+// 64 targets a word, the largest archive (kMaxArchiveDraws) rounded up to
+// whole blocks of four words (what one AVX2 register holds); bits beyond the
+// count stay 0.
 constexpr int kDrawBlockWords = 4;
-constexpr int kDrawWords = (kMaxDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
+constexpr int kDrawWords = (kMaxArchiveDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
 struct alignas(32) DrawBits {
   std::array<std::uint64_t, kDrawWords> word{};
 };
 
 struct TargetDraws {
   int count = 0;
-  std::array<DrawValues, kMaxDraws> draws{};
+  std::array<DrawValues, kMaxArchiveDraws> draws{};
   // drawn[n]: the targets in which n stands exactly once among Z1..Z6;
   // zzIs[n]: the targets whose ZZ is n. Only n in 1..49 is ever set, so
   // drawn[0] and zzIs[0] are empty sets.

@@ -19,34 +19,60 @@ bool IsNameKey(int key) {
          key == kReturnKey || key == kEscKey || key == kBackspaceKey;
 }
 
-// The typed entry of both number fields: "=>" blinking in the marker colour,
-// the typed digits steady in the digit colour from column + 3, filled up with
-// blanks to the width; Esc returns with the digit colour set. key is the first key when the caller has read it
-// already, or none.
-std::optional<std::int16_t> EnterNumber(Screen& screen, const NumberFieldUse& field, std::optional<char> key) {
-  const auto places = static_cast<std::size_t>(field.width);
-  const FieldColours& colours = field.colours;
-  std::string digits;
+// What a typed entry takes: its place, its width, its colours and whether
+// dots are typed too (a date).
+struct TypedEntry {
+  int column;
+  int row;
+  std::size_t places;
+  FieldColours colours;
+  bool dots;
+};
+
+// The typed entry of the number and date fields: "=>" blinking in the marker
+// colour, the typed characters steady in the digit colour from column + 3,
+// filled up with blanks to the width. Return gives what was typed when
+// accepted takes it, marked " >"; otherwise it is dropped and typing starts
+// again. Esc returns with the digit colour set. key is the first key when the
+// caller has read it already, or none.
+template <typename Accepted>
+std::optional<std::string> EnterTyped(Screen& screen, const TypedEntry& entry, std::optional<char> key,
+                                      Accepted accepted) {
+  const FieldColours& colours = entry.colours;
+  std::string typed;
   for (;;) {
-    WriteAt(screen, field.column, field.row, colours.marker + kMarkerBlink, "=>");
+    WriteAt(screen, entry.column, entry.row, colours.marker + kMarkerBlink, "=>");
     screen.console.SetForeground(colours.digits);  // also what Esc leaves set
     if (key == kEscKey) return std::nullopt;
-    if (key && IsDigit(*key)) {
-      if (digits.size() < places) digits += *key;
+    if (key && (IsDigit(*key) || (entry.dots && *key == '.'))) {
+      if (typed.size() < entry.places) typed += *key;
     } else if (key == kBackspaceKey) {
-      if (!digits.empty()) digits.pop_back();
+      if (!typed.empty()) typed.pop_back();
     } else if (key == kReturnKey) {
-      int value = 0;
-      for (char digit : digits) value = value * 10 + (digit - '0');
-      if (!digits.empty() && value >= field.low && value <= field.high) {
-        WriteAt(screen, field.column, field.row, colours.marker, " >");
-        return static_cast<std::int16_t>(value);
+      if (accepted(typed)) {
+        WriteAt(screen, entry.column, entry.row, colours.marker, " >");
+        return typed;
       }
-      digits.clear();
+      typed.clear();
     }
-    WriteAt(screen, field.column + 3, field.row, colours.digits, digits + std::string(places - digits.size(), ' '));
+    WriteAt(screen, entry.column + 3, entry.row, colours.digits, typed + std::string(entry.places - typed.size(), ' '));
     key = ReadKeyCode(screen);
   }
+}
+
+// The typed entry of both number fields: digits, a value within low..high.
+std::optional<std::int16_t> EnterNumber(Screen& screen, const NumberFieldUse& field, std::optional<char> key) {
+  const auto value = [](const std::string& digits) {
+    int number = 0;
+    for (char digit : digits) number = number * 10 + (digit - '0');
+    return number;
+  };
+  const TypedEntry entry{field.column, field.row, static_cast<std::size_t>(field.width), field.colours, false};
+  const std::optional<std::string> digits = EnterTyped(screen, entry, key, [&](const std::string& typed) {
+    return !typed.empty() && value(typed) >= field.low && value(typed) <= field.high;
+  });
+  if (!digits) return std::nullopt;
+  return static_cast<std::int16_t>(value(*digits));
 }
 
 }  // namespace
@@ -116,4 +142,17 @@ std::optional<std::int16_t> NumberField(Screen& screen, const NumberFieldUse& fi
 
 std::optional<std::int16_t> SearchNumberField(Screen& screen, const NumberFieldUse& field) {
   return EnterNumber(screen, field, std::nullopt);
+}
+
+std::optional<std::string> DateField(Screen& screen, int column, int row, const FieldColours& colours,
+                                     std::string_view defaultDate) {
+  const TypedEntry entry{column, row, kDateFieldWidth, colours, true};
+  const auto typed = [](const std::string& text) { return !text.empty(); };
+  if (defaultDate.empty()) return EnterTyped(screen, entry, std::nullopt, typed);
+  WriteAt(screen, column, row, colours.marker + kMarkerBlink, "=> " + std::string(defaultDate));
+  const char key = ReadKeyCode(screen);
+  if (key != kReturnKey) return EnterTyped(screen, entry, key, typed);
+  WriteAt(screen, column, row, colours.marker, " > ");
+  WriteAt(screen, column + 3, row, colours.digits, defaultDate);
+  return std::string(defaultDate);
 }

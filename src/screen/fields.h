@@ -58,3 +58,15 @@ std::optional<std::int16_t> NumberField(Screen& screen, const NumberFieldUse& fi
 // The entry of NumberField without a default: starts empty, Return alone is
 // refused.
 std::optional<std::int16_t> SearchNumberField(Screen& screen, const NumberFieldUse& field);
+
+// The characters of a date dd.mm.yyyy.
+constexpr std::size_t kDateFieldWidth = 10;
+// A date field as the number fields are: "=> " at (column, row), then up to
+// ten digits and dots from column + 3. The default (ten characters, or ""
+// for none) blinks in the marker colour and Return as the first key takes
+// it; any other key starts an empty entry in the digit colour, Backspace
+// takes off the last character, and Return takes what was typed (Return
+// alone is refused). Gives the text as typed, whether a date or not, or
+// nothing after Esc.
+std::optional<std::string> DateField(Screen& screen, int column, int row, const FieldColours& colours,
+                                     std::string_view defaultDate);

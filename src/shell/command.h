@@ -23,9 +23,19 @@ struct CommandCall {
   std::ostream& err;
 };
 
-// The exit code of a command that has answered; nothing when the screen
-// program is to start.
-using CommandOutcome = std::optional<int>;
+// What the screen program starts on: the day menu of the two draw days, or,
+// for `kugelfix heute`, the main menu of today's rules on the dated archive.
+enum class ScreenStart { kDayMenu, kToday };
+
+// What a command gives back: the exit code of a command that has answered,
+// or none when the screen program is to start, and how it starts.
+struct CommandOutcome {
+  CommandOutcome(int code) : exitCode(code) {}
+  CommandOutcome(ScreenStart how) : start(how) {}
+
+  std::optional<int> exitCode;
+  ScreenStart start = ScreenStart::kDayMenu;
+};
 
 // A wrong call: the command, what is wrong, then the usage on err; nothing is
 // done. Gives kWrongCall.

@@ -25,7 +25,13 @@ struct Command {
 
 // The program itself takes no option; its other arguments are its own (the
 // access strings of the credits).
-CommandOutcome StartScreenProgram(const CommandCall&) { return std::nullopt; }
+CommandOutcome StartScreenProgram(const CommandCall&) { return ScreenStart::kDayMenu; }
+
+// Today's rules take no argument of their own.
+CommandOutcome StartToday(const CommandCall& call) {
+  if (!call.arguments.empty()) return WrongCall(call);
+  return ScreenStart::kToday;
+}
 
 // The screen program first: it is called by every call whose first argument
 // names no other command, and refuses every option.
@@ -36,6 +42,7 @@ constexpr Command kCommands[] = {
      kImportOptions, RunImport},
     {"draws", "", "kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]",
      "listet die Ziehungen (DATUM: TT.MM.JJJJ)", kDrawsOptions, RunDraws},
+    {"heute", "", "kugelfix heute", "startet Kugelfix nach heutigen Regeln", {}, StartToday},
     {"--help", "-h", "kugelfix --help, -h", "zeigt diese Hilfe", {}, RunHelp},
     {"--version", "-V", "kugelfix --version, -V", "zeigt die Version", {}, RunVersion},
 };

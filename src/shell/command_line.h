@@ -11,10 +11,11 @@
 #include "shell/command.h"
 
 // The exit code when the arguments (without the program name) call a command
-// (its name first: --help or -h, --version or -V, --init, import, draws), after its
-// answer on out or err; nothing when the screen program is to start (no
-// argument is an option, that is, begins with "-" and is more than "-"; the
-// first names no command). shippedData are the folders where the shipped
+// (its name first: --help or -h, --version or -V, --init, import, draws),
+// after its answer on out or err; none when the screen program is to start:
+// on the day menu when no argument is an option, that is, begins with "-" and
+// is more than "-", and the first names no command; on today's rules for
+// "heute" alone. shippedData are the folders where the shipped
 // data may be, tried in turn. Every command refuses options it does not
 // take, naming them, and a wrong call gives kWrongCall.
 CommandOutcome RunCommandLineOption(const std::vector<std::string>& arguments,

@@ -24,15 +24,21 @@ struct DaySetting {
 constexpr DaySetting kSaturday{Day::kSaturday, " Samstagszahlen werden geladen ", &Program::saturdayDrawCount};
 constexpr DaySetting kWednesday{Day::kWednesday, " Mittwochszahlen werden geladen ", &Program::wednesdayDrawCount};
 
+// Makes the day the selected one and loads its colours.
+const DrawDayFiles& SelectDay(Program& program, Day day) {
+  const DrawDayFiles& files = FilesOf(day);
+  program.drawDay.day = day;
+  program.drawDay.caption = files.caption;
+  LoadColourScheme(program.screen.colours, files.colourFile);
+  return files;
+}
+
 // Makes the day the selected one, loads its colours and draws, and opens
 // its main menu.
 MenuNext PlayDay(Program& program, const DaySetting& day) {
   ShowInfoLines(program.screen, program.screen.colours.infoText, day.loadingText, " Bitte warten ");
   program.drawCount = program.*day.drawCount;
-  const DrawDayFiles& files = FilesOf(day.day);
-  program.drawDay.day = day.day;
-  program.drawDay.caption = files.caption;
-  LoadColourScheme(program.screen.colours, files.colourFile);
+  const DrawDayFiles& files = SelectDay(program, day.day);
   LoadDrawArchive(program.archive, program.frequencies, files.archive, program.drawDay.IsSaturday());
   return MainMenu(program, Cp437(" Hauptmenü "));
 }
@@ -59,3 +65,8 @@ void DrawChoice(Program& program) {
 }  // namespace
 
 void DrawDayMenu(Program& program) { RunMenu<Program>(program.screen, program, kEntries, {.drawScreen = DrawChoice}); }
+
+void TodayMainMenu(Program& program) {
+  SelectDay(program, Day::kToday);
+  MainMenu(program, Cp437(" Hauptmenü "));
+}

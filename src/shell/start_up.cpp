@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include "archive/dated_archive.h"
 #include "archive/draw_files.h"
 #include "platform/printer.h"
 #include "program.h"
@@ -27,7 +28,7 @@ void EndSequence(Program& program) {
 
 }  // namespace
 
-void RunKugelfix(Program& program) {
+void RunKugelfix(Program& program, ScreenStart start) {
   CreditScreen(program, kAccessFirst, kAccessSecond);
   HideCursor(program.screen);
   program.screen.colours = ColourScheme{};
@@ -35,8 +36,21 @@ void RunKugelfix(Program& program) {
   program.screen.console.SetBackground(program.screen.colours.background);
   program.screen.console.ClearScreen();
   StartScreen(program);
-  program.saturdayDrawCount = CountDrawLines(FilesOf(Day::kSaturday).archive);
-  program.wednesdayDrawCount = CountDrawLines(FilesOf(Day::kWednesday).archive);
-  if (ReadKeyCode(program.screen) != kEscKey) DrawDayMenu(program);
+  const bool today = start == ScreenStart::kToday;
+  if (today) {
+    // Read whole while the start screen is shown: a faulty file ends the run before the first key.
+    program.datedDraws = ReadDatedArchive();
+    UseDatedDraws(program);
+  } else {
+    program.saturdayDrawCount = CountDrawLines(FilesOf(Day::kSaturday).archive);
+    program.wednesdayDrawCount = CountDrawLines(FilesOf(Day::kWednesday).archive);
+  }
+  if (ReadKeyCode(program.screen) != kEscKey) {
+    if (today) {
+      TodayMainMenu(program);
+    } else {
+      DrawDayMenu(program);
+    }
+  }
   EndSequence(program);
 }

@@ -17,14 +17,19 @@ constexpr int kBarRow = 9;
 constexpr int kFollowingRows = 10;  // rows 10..19 under the bar
 constexpr int kListWidth = 65;
 constexpr int kValueWidths[7] = {8, 7, 7, 7, 7, 7, 8};
+constexpr int kDateWidth = 10;
+// Today's mode writes each row's date before its number, from column 2.
+constexpr int kDatedLabelWidth = kDateWidth + 5;
 
 void ShowList(Program& program, int current) {
   Console& console = program.screen.console;
   const ColourScheme& colours = program.screen.colours;
-  console.GoTo(kListColumn, kBarRow);
+  const int labelWidth = program.drawDay.IsToday() ? kDatedLabelWidth : 4;
+  const int labelColumn = kListColumn + 4 - labelWidth;
+  console.GoTo(labelColumn, kBarRow);
   console.SetForeground(colours.background);
   console.SetBackground(colours.text);
-  console.Write(RightAligned(current, 4));
+  console.Write(DrawLabel(program, current, labelWidth));
   console.SetBackground(colours.numbers);
   console.Write(DrawValuesText(program.archive, current));
   console.SetBackground(colours.background);
@@ -32,9 +37,10 @@ void ShowList(Program& program, int current) {
   for (int row = kBarRow + 1; row <= kBarRow + kFollowingRows; ++row) {
     const int draw = current + row - kBarRow;
     if (draw > program.drawCount) {
-      WriteAt(program.screen, kListColumn, row, colours.text, std::string(kListWidth, ' '));
+      WriteAt(program.screen, labelColumn, row, colours.text,
+              std::string(static_cast<std::size_t>(kListWidth + labelWidth - 4), ' '));
     } else {
-      WriteNumber(program.screen, kListColumn, row, colours.text, draw, 4);
+      WriteAt(program.screen, labelColumn, row, colours.text, DrawLabel(program, draw, labelWidth));
       WriteAt(program.screen, kListColumn + 4, row, colours.numbers, DrawValuesText(program.archive, draw));
     }
   }
@@ -79,6 +85,14 @@ bool PrintDialogue(Program& program) {
 
 }  // namespace
 
+std::string DrawLabel(const Program& program, int draw, int width) {
+  if (!program.drawDay.IsToday()) return RightAligned(draw, width);
+  const bool held = draw >= 1 && draw <= static_cast<int>(program.datedDraws.size());
+  const std::string date =
+      held ? DateText(program.datedDraws[static_cast<std::size_t>(draw - 1)].date) : std::string(kDateWidth, ' ');
+  return date + RightAligned(draw, width - kDateWidth);
+}
+
 std::string DrawValuesText(const DrawArchive& archive, int draw) {
   std::string text;
   for (int field = 0; field <= kZZ; ++field) text += RightAligned(archive.at(field, draw), kValueWidths[field]);
@@ -88,7 +102,8 @@ std::string DrawValuesText(const DrawArchive& archive, int draw) {
 void ListDraws(Program& program, std::string_view title) {
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, program.screen.colours.title, title);
-  WriteAt(program.screen, 7, 7, program.screen.colours.text, kDrawListHeader);
+  WriteAt(program.screen, 7, 7, program.screen.colours.text,
+          program.drawDay.IsToday() ? kDatedDrawListHeader : kDrawListHeader);
 
   int current = 1;
   for (;;) {

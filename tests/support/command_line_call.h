@@ -17,12 +17,13 @@ struct Answer {
   std::optional<int> exitCode;
   std::string out;
   std::string err;
+  ScreenStart start;  // how the screen program starts when it is to
 };
 
 inline Answer Call(const std::vector<std::string>& arguments,
                    const std::vector<std::filesystem::path>& shipped = {kShipped}) {
   std::ostringstream out;
   std::ostringstream err;
-  const std::optional<int> exitCode = RunCommandLineOption(arguments, shipped, "9.8", out, err);
-  return {exitCode, out.str(), err.str()};
+  const CommandOutcome outcome = RunCommandLineOption(arguments, shipped, "9.8", out, err);
+  return {outcome.exitCode, out.str(), err.str(), outcome.start};
 }

@@ -27,6 +27,9 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
       {{}, std::nullopt, "", ""},
       {{"Glück·Fee", "eeF·kcülG"}, std::nullopt, "", ""},  // the program's own arguments
       {{"-"}, std::nullopt, "", ""},
+      {{"heute"}, std::nullopt, "", ""},
+      {{"heute", "x"}, 2, "", "kugelfix heute: falscher Aufruf\n"},
+      {{"heute", "--dry-run"}, 2, "", "kugelfix heute: Option --dry-run gehört nicht hierher\n"},
       {{"--help"}, 0, "Aufruf: kugelfix ", ""},
       {{"-h"}, 0, "Aufruf: kugelfix ", ""},
       {{"--version"}, 0, "kugelfix 9.8\n", ""},
@@ -71,6 +74,10 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
     }
     EXPECT_TRUE(fs::is_empty(directory.Path()));
   }
+  // The screen program starts on the day menu, and for "heute" on today's rules.
+  EXPECT_EQ(Call({}).start, ScreenStart::kDayMenu);
+  EXPECT_EQ(Call({"Glück·Fee", "eeF·kcülG"}).start, ScreenStart::kDayMenu);
+  EXPECT_EQ(Call({"heute"}).start, ScreenStart::kToday);
   EXPECT_NE(Call({"--help"}).out.find("--init [ORDNER]"), std::string::npos);
   EXPECT_NE(Call({"--help"}).out.find("kugelfix import [--replace] [--dry-run] DATEI"), std::string::npos);
 }
@@ -85,6 +92,7 @@ TEST(CommandLineOption, HelpPrintsTheUsageOfEveryCommand) {
             "                                 übernimmt Ziehungen aus DATEI (JSON, CSV)\n"
             "        kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]\n"
             "                                 listet die Ziehungen (DATUM: TT.MM.JJJJ)\n"
+            "        kugelfix heute           startet Kugelfix nach heutigen Regeln\n"
             "        kugelfix --help, -h      zeigt diese Hilfe\n"
             "        kugelfix --version, -V   zeigt die Version\n"
             "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"

@@ -50,7 +50,7 @@ TEST(InitDataFolder, WithoutAFolderMakesTheWorkingFolderOne) {
 }
 
 TEST(InitDataFolder, RefusesAFolderWithAnArchiveAndCopiesNothing) {
-  for (const char* archive : {"szahlen.dat", "SZAHLEN.DAT", "mzahlen.dat", "MZahlen.Dat"}) {
+  for (const char* archive : {"szahlen.dat", "SZAHLEN.DAT", "mzahlen.dat", "MZahlen.Dat", "DZAHLEN.DAT"}) {
     SCOPED_TRACE(archive);
     TempWorkingDirectory directory;
     directory.WriteFile(archive, "* 1 2 3 4 5 6 7*\r\n");

@@ -39,7 +39,9 @@ std::string PathName(MachinePath path) {
   return "?";
 }
 
-constexpr int kTargetCounts[] = {1, 2, 70, 300, kMaxDraws};
+// Up to the dated archive's 10,000 draws, past the 31 blocks after which
+// the AVX2 path adds up its byte sums.
+constexpr int kTargetCounts[] = {1, 2, 70, 300, kMaxDraws, kMaxArchiveDraws};
 
 // Draws from a small pool of numbers, so that every class is reached; now
 // and then ZZ 0, and in faulty sets draws with a repeated or impossible
@@ -87,6 +89,30 @@ TEST(MachinePathTest, NormalGamesCountTheSameOnEveryPath) {
   }
 }
 
+// A game in the same class against every draw of the largest archive: no
+// path's counters run over, however many draws of a class come together.
+TEST(MachinePathTest, EveryDrawOfTheLargestArchiveInOneClass) {
+  auto targets = std::make_unique<TargetDraws>();
+  for (int t = 0; t < kMaxArchiveDraws; ++t) AddTargetDraw(*targets, {{1, 2, 3, 4, 5, 6}, 7});
+  const struct {
+    SixNumbers game;
+    std::array<GameCount, 6> classes;  // six, five + ZZ, five, four, three + ZZ, three
+  } cases[] = {
+      {{1, 2, 3, 4, 10, 11}, {0, 0, 0, kMaxArchiveDraws, 0, 0}},
+      {{1, 2, 3, 7, 10, 11}, {0, 0, 0, 0, kMaxArchiveDraws, 0}},
+      {{1, 2, 3, 10, 11, 12}, {0, 0, 0, 0, 0, kMaxArchiveDraws}},
+  };
+  for (const auto& c : cases) {
+    for (const MachinePath path : kMachinePaths) {
+      if (!MachineRuns(path)) continue;
+      SCOPED_TRACE(PathName(path));
+      WinCounts wins;
+      ClassifyAgainstTargets(wins, true, c.game, *targets, path);
+      EXPECT_EQ(Classes(wins), c.classes);
+    }
+  }
+}
+
 TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
   TempWorkingDirectory directory;
   std::mt19937 random(626);
@@ -96,7 +122,7 @@ TEST(MachinePathTest, VewLinesCountTheSameOnEveryPath) {
   for (const SystemDefinition& system : kVewSystems) {
     directory.CopyDataFile(system.tableFile);
     const VewTable table = LoadVewTable(system);
-    for (const int count : {1, 300, kMaxDraws}) {
+    for (const int count : {1, 300, kMaxDraws, kMaxArchiveDraws}) {
       for (const bool saturday : {true, false}) {
         for (int l = 0; l < 3; ++l) {
           // The draws come from nine of the line's numbers and two others;
