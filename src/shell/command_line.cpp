@@ -31,7 +31,7 @@ CommandOutcome StartScreenProgram(const CommandCall&) { return std::nullopt; }
 constexpr Command kCommands[] = {
     {"", "", "kugelfix", "startet Kugelfix im aktuellen Datenordner", {}, StartScreenProgram},
     {"--init", "", "kugelfix --init [ORDNER]", "legt einen Datenordner an (sonst: hier)", {}, RunInit},
-    {"import", "", "kugelfix import [--replace] [--dry-run] DATEI", "übernimmt Ziehungen aus DATEI (JSON, CSV)",
+    {"import", "", "kugelfix import [--replace] [--dry-run] DATEI...", "übernimmt Ziehungen aus DATEI... (JSON, CSV)",
      kImportOptions, RunImport},
     {"--help", "-h", "kugelfix --help, -h", "zeigt diese Hilfe", {}, RunHelp},
     {"--version", "-V", "kugelfix --version, -V", "zeigt die Version", {}, RunVersion},
