@@ -122,12 +122,13 @@ void TakePayouts(const HistoryFile& file, const std::vector<DatedDraw>& archive,
       ++tally.abWednesday;
       continue;
     }
+    // The draw it is: the same numbers on its date (else a contradiction, told when it is taken).
+    const auto isIt = [&](const DatedDraw* draw) { return draw && draw->draw.numbers == record.draw.numbers; };
     const DatedDraw* there = dayEarly ? later : same;
-    const bool thereFromPayouts = dayEarly ? laterFromPayouts : sameFromPayouts;
-    if (there && !thereFromPayouts && there->draw.numbers == record.draw.numbers) ++tally.matched;
+    if (isIt(there) && !(dayEarly ? laterFromPayouts : sameFromPayouts)) ++tally.matched;
     if (dayEarly) ++tally.dayEarly;
-    int superzahl = there ? there->superzahl : kNoSuperzahl;
-    if (const DatedDraw* archived = ArchivedAt(archive, date); superzahl == kNoSuperzahl && archived) {
+    int superzahl = isIt(there) ? there->superzahl : kNoSuperzahl;
+    if (const DatedDraw* archived = ArchivedAt(archive, date); superzahl == kNoSuperzahl && isIt(archived)) {
       superzahl = archived->superzahl;
     }
     const BonusValues bonus = TellBonus(place, date, record.draw, record.bonus, superzahl);
@@ -157,6 +158,7 @@ BonusValues TellBonus(const std::string& place, DrawDate date, const DrawValues&
       RefuseHistory(place, shown + ": Am " + DateText(date) + " gab es " +
                                (zz ? "keine Superzahl, nur die Zusatzzahl." : "keine Zusatzzahl, nur die Superzahl."));
     }
+    if (!zz) told.superzahl = superzahl;  // the public archive's, where known, comes first
     if (bonus.empty() || (zz && bonus[0] == 0)) return told;
     if (zz && !CanBeZZ(bonus[0], draw)) {
       RefuseHistory(place, "Die Zusatzzahl " + std::to_string(bonus[0]) + " ist schon eine der sechs Zahlen.");
@@ -164,7 +166,11 @@ BonusValues TellBonus(const std::string& place, DrawDate date, const DrawValues&
     if (!zz && !CanBeSuperzahl(bonus[0])) {
       RefuseHistory(place, "Die Superzahl " + std::to_string(bonus[0]) + " liegt nicht zwischen 0 und 9.");
     }
-    (zz ? told.zz : told.superzahl) = bonus[0];
+    if (zz) {
+      told.zz = bonus[0];
+    } else if (superzahl == kNoSuperzahl) {
+      told.superzahl = bonus[0];
+    }
     return told;
   }
   // Both drawn: the ways the values can be read as Superzahl and ZZ, a

@@ -54,7 +54,8 @@ CombinedHistory CombineHistories(const std::vector<HistoryFile>& files, const st
 // ZZ (0: none), from 04.05.2013 the Superzahl; in between both, the ZZ told
 // by the draw's known Superzahl (superzahl, or kNoSuperzahl) or where only
 // one value can be the ZZ (1..49, none of the six numbers, the other one
-// 0..9). Values that fit no draw of that day throw HistoryError at place.
+// 0..9). A known Superzahl is the one given. Values that fit no draw of
+// that day throw HistoryError at place.
 struct BonusValues {
   int superzahl = kNoSuperzahl;
   int zz = 0;

@@ -224,6 +224,7 @@ TEST(DatedImport, BonusValuesAreToldApartByDateSuperzahlAndWhatCanBeAZZ) {
       {"before 07.12.1991 the ZZ", {1991, 11, 30}, {29}, kNoSuperzahl, {kNoSuperzahl, 29, false}},
       {"ZZ 0 is none", {1955, 10, 9}, {0}, kNoSuperzahl, {kNoSuperzahl, 0, false}},
       {"from 04.05.2013 the Superzahl", {2013, 5, 4}, {8}, kNoSuperzahl, {8, 0, false}},
+      {"the public archive's Superzahl first", {2013, 5, 4}, {8}, 3, {3, 0, false}},
       {"the Superzahl tells the ZZ first", {1991, 12, 21}, {4, 9}, 9, {9, 4, false}},
       {"the Superzahl tells the ZZ second", {1991, 12, 21}, {4, 9}, 4, {4, 9, false}},
       {"above 9 only the ZZ", {2001, 12, 29}, {9, 40}, kNoSuperzahl, {9, 40, false}},

@@ -366,8 +366,9 @@ TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
   EXPECT_EQ(Folder(directory), before);
 }
 
-// An archive the program could not load is no tail to merge after: refused,
-// or with --replace written anew, the broken file kept as backup.
+// An archive the program could not load (the dated one too) is no tail to
+// merge after: refused, or with --replace written anew, the broken file kept
+// as backup.
 TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
   TempWorkingDirectory directory;
   const std::string broken = WeeklyLines(0, 2) + "* 1 2 3 4 5 0 0*\r\n";
@@ -381,6 +382,18 @@ TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
   EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), broken);
+
+  const std::string brokenDated = "18.07.2026 Sa  5 17 33 35 39 50 6  -\r\n";
+  directory.WriteFile("dzahlen.dat", brokenDated);
+  const Result refusedDated = Import(kSample);
+  EXPECT_EQ(refusedDated.exitCode, 1);
+  EXPECT_TRUE(Holds(refusedDated.err, "dzahlen.dat ist kein lesbares Archiv: Ziehungsdatei dzahlen.dat, Zeile 1: "
+                                      "Zahl 6 \"50\" ist keine Zahl von 1 bis 49. Mit --replace"))
+      << refusedDated.err;
+  EXPECT_EQ(directory.ReadFile("dzahlen.dat"), brokenDated);
+  EXPECT_EQ(Import(kSample, true).exitCode, 0);
+  EXPECT_EQ(directory.ReadFile("DZAHLEN.BAK"), brokenDated);
+  EXPECT_EQ(directory.ReadFile("dzahlen.dat").substr(0, 38), "09.10.1955 So  3 12 13 16 23 41 -  -\r\n");
 }
 
 // A CSV table: A and B of a Wednesday with their ZZ go to the Wednesday
