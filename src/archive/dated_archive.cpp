@@ -70,13 +70,11 @@ Quotas ParsedQuotas(std::string_view rest) {
     const auto index = static_cast<std::size_t>(known - kQuotaKeys.begin());
     if (index < nextKey) Refuse("Quote " + Quoted(token) + " steht doppelt oder nicht in der Reihenfolge der Klassen.");
     const std::string_view cents = token.substr(equals + 1);
-    std::int64_t value = 0;
-    bool digits = !cents.empty() && cents.size() <= kMostCentDigits;
-    for (char c : cents) {
-      digits = digits && c >= '0' && c <= '9';
-      value = value * 10 + (c - '0');
-    }
+    const bool digits = !cents.empty() && cents.size() <= kMostCentDigits &&
+                        cents.find_first_not_of("0123456789") == std::string_view::npos;
     if (!digits) Refuse("Quote " + Quoted(token) + ": der Betrag ist keine Zahl von Cent (1 bis 11 Ziffern).");
+    std::int64_t value = 0;
+    for (char c : cents) value = value * 10 + (c - '0');
     quotas[index] = value;
     nextKey = index + 1;
   }

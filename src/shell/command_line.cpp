@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "shell/draws_command.h"
 #include "shell/help_command.h"
 #include "shell/import_command.h"
 #include "shell/init_command.h"
@@ -33,6 +34,8 @@ constexpr Command kCommands[] = {
     {"--init", "", "kugelfix --init [ORDNER]", "legt einen Datenordner an (sonst: hier)", {}, RunInit},
     {"import", "", "kugelfix import [--replace] [--dry-run] DATEI...", "übernimmt Ziehungen aus DATEI... (JSON, CSV)",
      kImportOptions, RunImport},
+    {"draws", "", "kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]",
+     "listet die Ziehungen (DATUM: TT.MM.JJJJ)", kDrawsOptions, RunDraws},
     {"--help", "-h", "kugelfix --help, -h", "zeigt diese Hilfe", {}, RunHelp},
     {"--version", "-V", "kugelfix --version, -V", "zeigt die Version", {}, RunVersion},
 };

@@ -11,7 +11,7 @@
 #include "shell/command.h"
 
 // The exit code when the arguments (without the program name) call a command
-// (its name first: --help or -h, --version or -V, --init, import), after its
+// (its name first: --help or -h, --version or -V, --init, import, draws), after its
 // answer on out or err; nothing when the screen program is to start (no
 // argument is an option, that is, begins with "-" and is more than "-"; the
 // first names no command). shippedData are the folders where the shipped

@@ -83,6 +83,8 @@ TEST(CommandLineOption, HelpPrintsTheUsageOfEveryCommand) {
             "        kugelfix --init [ORDNER] legt einen Datenordner an (sonst: hier)\n"
             "        kugelfix import [--replace] [--dry-run] DATEI...\n"
             "                                 übernimmt Ziehungen aus DATEI... (JSON, CSV)\n"
+            "        kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]\n"
+            "                                 listet die Ziehungen (DATUM: TT.MM.JJJJ)\n"
             "        kugelfix --help, -h      zeigt diese Hilfe\n"
             "        kugelfix --version, -V   zeigt die Version\n"
             "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"

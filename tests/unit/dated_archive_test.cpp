@@ -90,6 +90,7 @@ TEST(ParseDatedLine, RefusesFaultyLinesNamingColumnAndValue) {
       {"04.05.2013 Sa  5  7 11 21 22 48 8  - 6=", "Quote \"6=\": der Betrag"},
       {"04.05.2013 Sa  5  7 11 21 22 48 8  - 6=-5", "Quote \"6=-5\": der Betrag"},
       {"04.05.2013 Sa  5  7 11 21 22 48 8  - 6=123456789012", "Quote \"6=123456789012\": der Betrag"},
+      {"04.05.2013 Sa  5  7 11 21 22 48 8  - 6=99999999999999999999", "Quote \"6=99999999999999999999\": der"},
       {"04.05.2013 Sa  5  7 11 21 22 48 8  - 6=1  5=2", "Quote \"\""},
       {"04.05.2013 Sa  5  7 11 21 22 48 8  - ", "Quote \"\""},
       {kTodayLine + std::string(220, ' '), "Die Zeile ist länger als 255 Zeichen."},
