@@ -38,15 +38,8 @@ std::size_t FaultByte(std::string_view content) {
 }
 
 HistoryDraw ReadRecord(const std::string& fileName, const Json& record, std::size_t index) {
-  HistoryDraw draw;
-  draw.where = "Datensatz " + std::to_string(index + 1);
+  HistoryDraw draw = DatedRecord(fileName, record, index, "date", "TT.MM.JJJJ");
   const std::string place = fileName + ", " + draw.where;
-  if (!record.is_object()) RefuseHistory(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
-  const auto date = record.find("date");
-  if (date == record.end()) RefuseHistory(place, "Das Datum (\"date\") fehlt.");
-  const std::optional<DrawDate> parsed = date->is_string() ? ParseDrawDate(date->get<std::string>()) : std::nullopt;
-  if (!parsed) RefuseHistory(place, "Das Datum " + Shown(*date) + " ist kein Datum TT.MM.JJJJ.");
-  draw.date = *parsed;
   draw.draw = JsonDraw(place, record, "Lottozahl");
   if (const auto superzahl = record.find("Superzahl"); superzahl != record.end()) {
     const std::optional<int> value = JsonInteger(place, *superzahl, 0, 9);
@@ -57,6 +50,20 @@ HistoryDraw ReadRecord(const std::string& fileName, const Json& record, std::siz
 }
 
 }  // namespace
+
+HistoryDraw DatedRecord(const std::string& fileName, const Json& record, std::size_t index, const char* member,
+                        const char* form) {
+  HistoryDraw draw;
+  draw.where = "Datensatz " + std::to_string(index + 1);
+  const std::string place = fileName + ", " + draw.where;
+  if (!record.is_object()) RefuseHistory(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
+  const auto date = record.find(member);
+  if (date == record.end()) RefuseHistory(place, "Das Datum (\"" + std::string(member) + "\") fehlt.");
+  const std::optional<DrawDate> parsed = date->is_string() ? ParseDrawDate(date->get<std::string>()) : std::nullopt;
+  if (!parsed) RefuseHistory(place, "Das Datum " + Shown(*date) + " ist kein Datum " + form + ".");
+  draw.date = *parsed;
+  return draw;
+}
 
 std::optional<int> JsonInteger(const std::string& place, const Json& value, int low, int high) {
   if (!value.is_number_integer()) RefuseHistory(place, "Der Wert " + Shown(value) + " ist keine ganze Zahl.");

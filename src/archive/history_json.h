@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "archive/draw_archive.h"
+#include "archive/draw_history.h"
 
 using Json = nlohmann::json;
 
@@ -17,6 +17,12 @@ Json ParsedJson(const std::string& fileName, std::string_view content);
 
 // The member's value in short, for a message.
 std::string Shown(const Json& value);
+
+// A record's place ("Datensatz 3", in where) and its date, the member
+// written in the form given ("TT.MM.JJJJ"); a record that is no object or
+// has no such date throws the HistoryError naming file and record.
+HistoryDraw DatedRecord(const std::string& fileName, const Json& record, std::size_t index, const char* member,
+                        const char* form);
 
 // An integer value within low..high, or nothing for one outside; anything
 // but an integer throws the HistoryError at place.

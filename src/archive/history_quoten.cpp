@@ -68,15 +68,8 @@ Quotas ReadQuotas(const std::string& place, const Json& distribution, DrawDate d
 
 // A record of the payout file, or nothing for one of 7 aus 38.
 std::optional<HistoryDraw> ReadRecord(const std::string& fileName, const Json& record, std::size_t index) {
-  HistoryDraw draw;
-  draw.where = "Datensatz " + std::to_string(index + 1);
+  HistoryDraw draw = DatedRecord(fileName, record, index, "draw_date", "JJJJ-MM-TT");
   const std::string place = fileName + ", " + draw.where;
-  if (!record.is_object()) RefuseHistory(place, "Der Datensatz ist kein JSON-Objekt: " + Shown(record));
-  const auto date = record.find("draw_date");
-  if (date == record.end()) RefuseHistory(place, "Das Datum (\"draw_date\") fehlt.");
-  const std::optional<DrawDate> parsed = date->is_string() ? ParseDrawDate(date->get<std::string>()) : std::nullopt;
-  if (!parsed) RefuseHistory(place, "Das Datum " + Shown(*date) + " ist kein Datum JJJJ-MM-TT.");
-  draw.date = *parsed;
   if (const auto numbers = record.find("regular_numbers");
       numbers != record.end() && SevenOutOf38(place, *numbers, draw.date)) {
     return std::nullopt;
