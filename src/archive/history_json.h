@@ -1,5 +1,6 @@
 // What the two JSON forms of history share: the parse, whose fault names the
-// byte it stopped at, and values shown in short in messages.
+// byte it stopped at, values shown in short in messages, and the reading of
+// a record's date and numbers.
 #pragma once
 
 #include <nlohmann/json.hpp>

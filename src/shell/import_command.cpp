@@ -103,6 +103,18 @@ std::string Range(const std::vector<DatedDraw>& draws, std::size_t first) {
 // "würde" or "würden" stands before the verb of `count` draws.
 std::string Would(bool dryRun, long long count) { return !dryRun ? "" : count == 1 ? " würde" : " würden"; }
 
+// The end of a line on an archive written anew or filled in: its backup.
+std::string Kept(bool dryRun, const char* backup) {
+  return dryRun ? "; die alte Datei würde als " + std::string(backup) + " behalten.\n"
+                : "; die alte Datei ist jetzt " + std::string(backup) + ".\n";
+}
+
+void SayLeftOut(const std::string& name, int leftOut, bool dryRun, const std::string& most, std::ostream& out) {
+  if (leftOut == 0) return;
+  out << name << (leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(leftOut)) << Would(dryRun, leftOut)
+      << " weggelassen (höchstens " << most << ").\n";
+}
+
 void Summarise(const ArchivePlan& plan, bool dryRun, std::ostream& out) {
   const ArchiveMerge& merge = plan.merge;
   const std::string name = plan.file;
@@ -120,9 +132,7 @@ void Summarise(const ArchivePlan& plan, bool dryRun, std::ostream& out) {
   const std::size_t first = plan.history.size() - static_cast<std::size_t>(merge.appended);
   if (merge.replaced) {
     out << name << (dryRun ? ": würde neu geschrieben mit " : ": neu geschrieben mit ") << Draws(merge.appended)
-        << " vom " << Range(plan.history, first)
-        << (dryRun ? "; die alte Datei würde als " + std::string(plan.backup) + " behalten.\n"
-                   : "; die alte Datei ist jetzt " + std::string(plan.backup) + ".\n");
+        << " vom " << Range(plan.history, first) << Kept(dryRun, plan.backup);
   } else if (merge.appended == 0) {
     out << name << ": 0 Ziehungen" << Would(dryRun, 0) << " angehängt, das Archiv "
         << (merge.ahead ? "reicht weiter als die Datei (" : "ist auf dem Stand der Datei (") << Draws(merge.draws.size())
@@ -133,13 +143,9 @@ void Summarise(const ArchivePlan& plan, bool dryRun, std::ostream& out) {
   }
   if (merge.filled > 0) {
     out << name << (dryRun ? ": zu ergänzen: " : ": ergänzt: ") << "Zusatzzahl bei " << Draws(merge.filled)
-        << (dryRun ? "; die alte Datei würde als " + std::string(plan.backup) + " behalten.\n"
-                   : "; die alte Datei ist jetzt " + std::string(plan.backup) + ".\n");
+        << Kept(dryRun, plan.backup);
   }
-  if (merge.leftOut > 0) {
-    out << name << (merge.leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(merge.leftOut))
-        << Would(dryRun, merge.leftOut) << " weggelassen (höchstens " << kMaxDraws << " je Ziehungstag).\n";
-  }
+  SayLeftOut(name, merge.leftOut, dryRun, std::to_string(kMaxDraws) + " je Ziehungstag", out);
 }
 
 // What the import does to the dated archive.
@@ -153,9 +159,7 @@ void SummariseDated(const DatedPlan& plan, bool dryRun, std::ostream& out) {
   const std::size_t first = merge.draws.size() - static_cast<std::size_t>(merge.appended);
   if (merge.replaced) {
     out << name << (dryRun ? ": würde neu geschrieben mit " : ": neu geschrieben mit ") << Draws(merge.draws.size())
-        << " vom " << Range(merge.draws, 0)
-        << (dryRun ? "; die alte Datei würde als " + std::string(plan.backup) + " behalten.\n"
-                   : "; die alte Datei ist jetzt " + std::string(plan.backup) + ".\n");
+        << " vom " << Range(merge.draws, 0) << Kept(dryRun, plan.backup);
   } else if (!Changes(plan)) {
     out << name << ": 0 Ziehungen" << Would(dryRun, 0) << " angehängt, das Archiv ist auf dem Stand der Dateien ("
         << Draws(merge.draws.size()) << ").\n";
@@ -176,10 +180,7 @@ void SummariseDated(const DatedPlan& plan, bool dryRun, std::ostream& out) {
     }
     if (!filled.empty()) out << name << (dryRun ? ": zu ergänzen: " : ": ergänzt: ") << filled << ".\n";
   }
-  if (merge.leftOut > 0) {
-    out << name << (merge.leftOut == 1 ? ": die älteste Ziehung" : ": die ältesten " + Draws(merge.leftOut))
-        << Would(dryRun, merge.leftOut) << " weggelassen (höchstens " << kMaxDatedDraws << ").\n";
-  }
+  SayLeftOut(name, merge.leftOut, dryRun, std::to_string(kMaxDatedDraws), out);
 }
 
 // What a file held, and what became of its draws beside the dated draws.
@@ -239,7 +240,7 @@ std::string Summary(const ImportOptions& options, const std::vector<HistoryFile>
   SummariseDated(dated, options.dryRun, summary);
   if (sorted.singleWednesday > 0) {
     summary << "Übersprungen: " << Counted(sorted.singleWednesday, "Mittwochsziehung", "Mittwochsziehungen")
-            << ", eine je Mittwoch ohne Zusatzzahl; " << FilesOf(Day::kWednesday).archive
+            << ", eine je Mittwoch; " << FilesOf(Day::kWednesday).archive
             << " führt je Mittwoch die Ziehungen "
                "A und B mit Zusatzzahl.\n";
   }

@@ -494,4 +494,19 @@ TEST(HistoryImport, AtMost3000DrawsTheNewestKept) {
   EXPECT_TRUE(Holds(merged.out, "szahlen.dat: 5 Ziehungen angehängt")) << merged.out;
 }
 
+// The dated archive keeps the newest 10000.
+TEST(HistoryImport, AtMost10000DatedDrawsTheNewestKept) {
+  TempWorkingDirectory directory;
+  std::vector<std::string> lines;
+  const std::string csv = SaturdayTable(10002, lines);
+  directory.WriteFile("lang.csv", csv);
+  const Result result = Import("lang.csv");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Holds(result.out, "dzahlen.dat: die ältesten 2 Ziehungen weggelassen (höchstens 10000).\n"))
+      << result.out;
+  const std::string dated = directory.ReadFile("DZAHLEN.DAT");
+  EXPECT_EQ(std::count(dated.begin(), dated.end(), '\n'), 10000);
+  EXPECT_EQ(dated.substr(0, 36), "16.01.1960 Sa  1  2  3  4  5  8 -  -");  // the third draw
+}
+
 }  // namespace
