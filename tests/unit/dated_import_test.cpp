@@ -160,7 +160,9 @@ TEST(DatedImport, BothSamplesTogetherMakeOneDrawOfTheSameNumbersOnTheSameDate) {
     const std::string dated = directory.ReadFile("DZAHLEN.DAT");
     EXPECT_EQ(LinesOf(dated).size(), 75u) << "44 + 43 draws, 12 of them in both";
     for (const std::string& line : kPayoutLines) {
-      if (line.rfind("21.12.1991", 0) != 0) EXPECT_EQ(LineOn(dated, line.substr(0, 10)), line);
+      if (line.rfind("21.12.1991", 0) != 0) {
+        EXPECT_EQ(LineOn(dated, line.substr(0, 10)), line);
+      }
     }
     EXPECT_EQ(LineOn(dated, "21.12.1991"),
               "21.12.1991 Sa  8 12 30 32 45 49 9  4 6+SZ=431834106 6=107732042 5+ZZ=4488831 5=491587 4=7705 "
