@@ -6,10 +6,13 @@
 
 namespace {
 
-bool LooksLikeJson(std::string_view content) {
+// The first character of the content after a byte order mark and blanks,
+// which tells the JSON forms from CSV: '{' the public archive, '[' the
+// payout file.
+char FirstCharacter(std::string_view content) {
   if (content.substr(0, 3) == "\xEF\xBB\xBF") content.remove_prefix(3);
   const std::size_t first = content.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && (content[first] == '{' || content[first] == '[');
+  return first == std::string_view::npos ? 0 : content[first];
 }
 
 // Draws must come in date order; on one date the weekly series has one draw
@@ -76,6 +79,8 @@ DrawHistory ReadDrawHistory(std::string_view fileName, std::string_view content)
     RefuseHistory(std::string(fileName),
                   "Die Datei enthält bei Byte " + std::to_string(nul + 1) + " ein Nullbyte; sie ist keine Textdatei.");
   }
-  if (LooksLikeJson(content)) return InDateOrder(fileName, "JSON", ReadJsonHistory(fileName, content));
+  const char first = FirstCharacter(content);
+  if (first == '[') return ReadPayoutHistory(fileName, content);
+  if (first == '{') return InDateOrder(fileName, "JSON", ReadJsonHistory(fileName, content));
   return InDateOrder(fileName, "CSV", ReadCsvHistory(fileName, content));
 }

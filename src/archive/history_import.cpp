@@ -6,6 +6,15 @@
 #include "archive/draw_day_files.h"
 #include "archive/draw_files.h"
 
+namespace {
+
+std::string ReplaceHint(const char* file, const char* backup) {
+  return std::string(" Mit --replace wird ") + file + " neu geschrieben und die alte Datei als " + backup +
+         " behalten.";
+}
+
+}  // namespace
+
 SortedHistory SortByArchive(const std::vector<HistoryDraw>& draws) {
   SortedHistory sorted;
   for (std::size_t i = 0; i < draws.size(); ++i) {
@@ -53,8 +62,7 @@ void PlanMerge(ArchivePlan& plan, const std::string& historyFile, bool replace) 
   const bool loaded = plan.loadFault.empty();
   if (!loaded && !replace) {
     throw HistoryError{std::string(plan.file) + " ist kein lesbares Archiv: " + plan.loadFault +
-                       " Mit --replace wird " + plan.file + " neu geschrieben und die alte Datei als " + plan.backup +
-                       " behalten."};
+                       ReplaceHint(plan.file, plan.backup)};
   }
   std::vector<DrawValues> history;
   for (const HistoryDraw* draw : plan.history) history.push_back(draw->draw);
@@ -63,25 +71,68 @@ void PlanMerge(ArchivePlan& plan, const std::string& historyFile, bool replace) 
   if (!loaded) plan.merge.replaced = true;
   if (!plan.merge.tailFound && !plan.merge.replaced) {
     throw HistoryError{std::string(plan.file) + ": Die letzten Ziehungen des Archivs stehen nicht in " + historyFile +
-                       "; das Archiv passt nicht zu dieser Datei. Mit --replace wird " + plan.file +
-                       " neu geschrieben und die alte Datei als " + plan.backup + " behalten."};
+                       "; das Archiv passt nicht zu dieser Datei." + ReplaceHint(plan.file, plan.backup)};
+  }
+  if (plan.merge.differing && !plan.merge.replaced) {
+    const DrawDifference& at = *plan.merge.differing;
+    const HistoryDraw& other = *plan.history[at.history];
+    throw HistoryError{std::string(plan.file) + ", Zeile " + std::to_string(at.archive + 1) + ": Die Ziehung (" +
+                       DrawText(plan.draws[at.archive]) + ") ist in " + historyFile + " die vom " +
+                       DateText(other.date) + " mit anderen Zahlen (" + DrawText(other.draw) +
+                       "); die Zusatzzahlen der Datei kommen nur in ein Archiv, das ihr sonst gleicht." +
+                       ReplaceHint(plan.file, plan.backup)};
+  }
+  if (plan.oldBytes.empty()) plan.merge.replaced = false;  // nothing to keep
+}
+
+void PlanDatedMerge(DatedPlan& plan, const CombinedHistory& history, bool replace) {
+  const bool loaded = plan.loadFault.empty();
+  if (!loaded && !replace) {
+    throw HistoryError{std::string(plan.file) + " ist kein lesbares Archiv: " + plan.loadFault +
+                       ReplaceHint(plan.file, plan.backup)};
+  }
+  plan.history = history.dated;
+  plan.merge = MergeDatedDraws(loaded ? plan.draws : std::vector<DatedDraw>{}, plan.history, replace);
+  if (!loaded) plan.merge.replaced = true;
+  if (plan.merge.differing && !plan.merge.replaced) {
+    const auto [archived, imported] = *plan.merge.differing;
+    throw HistoryError{std::string(plan.file) + ": Die Ziehung vom " + DateText(plan.draws[archived].date) + " (" +
+                       DrawText(plan.draws[archived].draw, plan.draws[archived].superzahl) + ") steht in " + history.origin[imported] +
+                       " mit anderen Zahlen (" + DrawText(plan.history[imported].draw, plan.history[imported].superzahl) +
+                       "); ist sie von Hand eingegeben, stimmt eine von beiden nicht." +
+                       ReplaceHint(plan.file, plan.backup)};
   }
   if (plan.oldBytes.empty()) plan.merge.replaced = false;  // nothing to keep
 }
 
 bool Changes(const ArchivePlan& plan) {
-  return plan.missing || plan.merge.appended > 0 || plan.merge.leftOut > 0 || plan.merge.replaced;
+  return plan.missing || plan.merge.appended > 0 || plan.merge.leftOut > 0 || plan.merge.replaced ||
+         plan.merge.filled > 0;
 }
 
-std::vector<FileWrite> FileWrites(const std::array<ArchivePlan, 2>& plans) {
+bool Changes(const DatedPlan& plan) {
+  const DatedMerge& merge = plan.merge;
+  return merge.appended > 0 || merge.inserted > 0 || merge.leftOut > 0 || merge.replaced || merge.filledZZ > 0 ||
+         merge.filledSuperzahl > 0 || merge.filledQuotas > 0;
+}
+
+std::vector<FileWrite> FileWrites(const std::array<ArchivePlan, 2>& plans, const DatedPlan& dated) {
   std::vector<FileWrite> writes;
   const bool wednesdayFirst = plans[1].missing;
   for (const ArchivePlan* plan : {&plans[wednesdayFirst ? 1 : 0], &plans[wednesdayFirst ? 0 : 1]}) {
     if (!Changes(*plan)) continue;
-    if (plan->merge.replaced) writes.push_back({plan->file, plan->backup, plan->oldBytes, AtLink::kReplace});
+    if (plan->merge.replaced || plan->merge.filled > 0) {
+      writes.push_back({plan->file, plan->backup, plan->oldBytes, AtLink::kReplace});
+    }
     std::string bytes;
     for (const DrawValues& draw : plan->merge.draws) bytes += ArchiveLine(draw);
     writes.push_back({plan->file, plan->file, bytes, AtLink::kFollow});
+  }
+  if (Changes(dated)) {
+    if (dated.merge.replaced) writes.push_back({dated.file, dated.backup, dated.oldBytes, AtLink::kReplace});
+    std::string bytes;
+    for (const DatedDraw& draw : dated.merge.draws) bytes += DatedLine(draw);
+    writes.push_back({dated.file, dated.file, bytes, AtLink::kFollow});
   }
   return writes;
 }

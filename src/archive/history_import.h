@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "archive/archive_merge.h"
+#include "archive/combined_history.h"
+#include "archive/dated_merge.h"
 #include "archive/draw_history.h"
 #include "platform/files.h"
 
@@ -49,12 +51,32 @@ std::array<ArchivePlan, 2> ArchivePlans(const SortedHistory& sorted);
 std::vector<DrawValues> ReadArchiveDraws(const char* file, bool saturday);
 
 // Merges the plan's history into its loaded draws. An archive that cannot be
-// loaded, or whose last draws are not in the history, is refused (named
+// loaded, whose last draws are not in the history, or that differs from the
+// history otherwise than by a ZZ 0 the history fills, is refused (named
 // after historyFile) unless replace is set; then it is written anew.
 void PlanMerge(ArchivePlan& plan, const std::string& historyFile, bool replace);
 
+// The dated archive and what the import does to it.
+struct DatedPlan {
+  const char* file = kDatedArchiveFile;
+  const char* backup = "DZAHLEN.BAK";
+  bool missing = false;
+  std::string oldBytes = {};           // the file as it was, for the backup
+  std::vector<DatedDraw> draws = {};   // the file's draws
+  std::string loadFault = {};          // why the file cannot be read; "" when it can
+  std::vector<DatedDraw> history = {};  // the dated draws of the import
+  DatedMerge merge = {};
+};
+
+// The history's dated draws merged into the loaded ones. An archive that
+// cannot be read, or that holds a draw of the history with other numbers (a
+// draw typed in by hand, say), is refused naming both unless replace is set;
+// then it is written anew from the history.
+void PlanDatedMerge(DatedPlan& plan, const CombinedHistory& history, bool replace);
+
 // Whether the import writes the plan's archive.
 bool Changes(const ArchivePlan& plan);
+bool Changes(const DatedPlan& plan);
 
 // One file the import writes: an archive or the backup of one.
 struct FileWrite {
@@ -67,9 +89,10 @@ struct FileWrite {
 // The files to write, in an order that leaves a folder the program starts in
 // wherever a cut falls, for it needs both archives: a missing mzahlen.dat
 // first, else szahlen.dat first (where both are missing, the folder without
-// szahlen.dat is one still to be set up, as before). A backup comes just
-// before its archive.
-std::vector<FileWrite> FileWrites(const std::array<ArchivePlan, 2>& plans);
+// szahlen.dat is one still to be set up, as before); the dated archive, which
+// the classic start does not need, last. A backup comes just before its
+// archive.
+std::vector<FileWrite> FileWrites(const std::array<ArchivePlan, 2>& plans, const DatedPlan& dated);
 
 // How far writing has come, for the message of a fault.
 struct WriteProgress {

@@ -38,7 +38,7 @@ CommandOutcome StartToday(const CommandCall& call) {
 constexpr Command kCommands[] = {
     {"", "", "kugelfix", "startet Kugelfix im aktuellen Datenordner", {}, StartScreenProgram},
     {"--init", "", "kugelfix --init [ORDNER]", "legt einen Datenordner an (sonst: hier)", {}, RunInit},
-    {"import", "", "kugelfix import [--replace] [--dry-run] DATEI", "übernimmt Ziehungen aus DATEI (JSON, CSV)",
+    {"import", "", "kugelfix import [--replace] [--dry-run] DATEI...", "übernimmt Ziehungen aus DATEI... (JSON, CSV)",
      kImportOptions, RunImport},
     {"draws", "", "kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]",
      "listet die Ziehungen (DATUM: TT.MM.JJJJ)", kDrawsOptions, RunDraws},

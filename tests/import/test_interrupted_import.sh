@@ -99,14 +99,14 @@ cmp -s "$DATA/szahlen.dat" "$work/SZAHLEN.BAK" || fail "stop: the demo archive i
 # A cut between two files (the first N renamed into place, the process killed
 # at the next) leaves a folder the program starts in, for it needs both
 # archives: never szahlen.dat without mzahlen.dat, and where an archive was
-# there, both. The next import finishes the work. The CSV table has a
+# there, both. The next import finishes the work, the dated archive too. The CSV table has a
 # Wednesday pair for mzahlen.dat and one Saturday draw.
 printf 'Datum;Ziehung;Z1;Z2;Z3;Z4;Z5;Z6;ZZ\n03.01.1990;A;1;2;3;4;5;6;7\n03.01.1990;B;8;9;10;11;12;13;14\n06.01.1990;;1;12;23;34;45;46;0\n' \
   >"$ROOT/pairs.csv"
 has() { [ -n "$(find "$1" -maxdepth 1 -iname "$2")" ]; }
 for start in empty saturday both; do
   for history in "$HISTORY" "$ROOT/pairs.csv"; do
-    for after in 1 2 3; do
+    for after in 1 2 3 4; do
       work="$ROOT/cut-$start-${history##*.}-$after"
       mkdir "$work"
       case $start in
@@ -124,6 +124,10 @@ for start in empty saturday both; do
       weekly=$([ "$history" = "$HISTORY" ] && echo 29 || echo 1)
       [ "$(grep -c . "$work"/[sS][zZ][aA][hH][lL][eE][nN].[dD][aA][tT])" = "$weekly" ] ||
         fail "$case: szahlen.dat has not the $weekly weekly draws after the import again"
+      # The dated archive, written last, has every draw of both days but the pair A and B.
+      dated=$([ "$history" = "$HISTORY" ] && echo 44 || echo 1)
+      [ "$(grep -c . "$work"/[dD][zZ][aA][hH][lL][eE][nN].[dD][aA][tT])" = "$dated" ] ||
+        fail "$case: dzahlen.dat has not the $dated dated draws after the import again"
       has "$work" mzahlen.dat || fail "$case: no mzahlen.dat after the import again"
     done
   done

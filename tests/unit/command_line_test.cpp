@@ -48,7 +48,7 @@ TEST(CommandLineOption, AnswersOrLeavesTheArgumentsToTheProgram) {
       {{"--init", "neu", "-f"}, 2, "", "kugelfix --init: unbekannte Option -f\n"},
       {{"--init", "--replace"}, 2, "", "kugelfix --init: Option --replace gehört nicht hierher\n"},
       {{"import"}, 2, "", "kugelfix import: falscher Aufruf\n"},
-      {{"import", "a.json", "b.json"}, 2, "", "kugelfix import: falscher Aufruf\n"},
+      {{"import", "a.json", ""}, 2, "", "kugelfix import: falscher Aufruf\n"},  // several files, none empty
       {{"import", "--ersetzen", "a.json"}, 2, "", "kugelfix import: unbekannte Option --ersetzen\n"},
       {{"import", "a.json", "-n"}, 2, "", "kugelfix import: unbekannte Option -n\n"},
       {{"import", "--init", "a.json"}, 2, "", "kugelfix import: Option --init gehört nicht hierher\n"},
@@ -88,8 +88,8 @@ TEST(CommandLineOption, HelpPrintsTheUsageOfEveryCommand) {
   EXPECT_EQ(Call({"--help"}).out,
             "Aufruf: kugelfix                 startet Kugelfix im aktuellen Datenordner\n"
             "        kugelfix --init [ORDNER] legt einen Datenordner an (sonst: hier)\n"
-            "        kugelfix import [--replace] [--dry-run] DATEI\n"
-            "                                 übernimmt Ziehungen aus DATEI (JSON, CSV)\n"
+            "        kugelfix import [--replace] [--dry-run] DATEI...\n"
+            "                                 übernimmt Ziehungen aus DATEI... (JSON, CSV)\n"
             "        kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]\n"
             "                                 listet die Ziehungen (DATUM: TT.MM.JJJJ)\n"
             "        kugelfix heute           startet Kugelfix nach heutigen Regeln\n"

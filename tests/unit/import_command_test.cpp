@@ -19,6 +19,7 @@
 
 #include "support/command_line_call.h"
 #include "support/file_size_limit.h"
+#include "support/import_run.h"
 #include "support/read_deadline.h"
 #include "support/temp_directory.h"
 
@@ -28,30 +29,6 @@ namespace {
 
 const std::string kSample = KUGELFIX_SAMPLE_HISTORY;
 
-// The weekly draws of the sample (its records that are no Wednesday), oldest first.
-const std::vector<std::array<int, 6>> kSampleWeekly = {
-    {3, 12, 13, 16, 23, 41}, {3, 12, 18, 30, 32, 49},  {12, 14, 23, 24, 34, 36}, {4, 13, 23, 30, 36, 44},
-    {5, 6, 31, 39, 44, 49},  {6, 18, 22, 29, 37, 44},  {4, 8, 12, 16, 27, 44},   {9, 24, 26, 37, 44, 46},
-    {3, 9, 11, 26, 36, 40},  {6, 12, 15, 16, 28, 48},  {6, 16, 17, 41, 42, 49},  {1, 37, 39, 43, 44, 47},
-    {8, 12, 30, 32, 45, 49}, {17, 35, 36, 43, 45, 46}, {17, 23, 32, 33, 34, 46}, {18, 28, 34, 37, 44, 48},
-    {6, 12, 15, 20, 35, 49}, {1, 5, 9, 20, 21, 32},    {2, 3, 12, 36, 39, 43},   {7, 11, 20, 23, 27, 30},
-    {2, 6, 8, 11, 14, 39},   {3, 10, 14, 27, 41, 48},  {8, 16, 17, 23, 30, 32},  {4, 13, 16, 20, 24, 43},
-    {2, 8, 13, 15, 27, 35},  {26, 32, 35, 39, 47, 49}, {7, 10, 28, 31, 36, 37},  {1, 4, 6, 20, 41, 48},
-    {5, 17, 33, 35, 39, 47},
-};
-
-// An archive line: "*", six numbers and ZZ right-aligned in two characters, "*", CR LF.
-std::string Line(const std::array<int, 6>& six, int zz = 0) {
-  std::string line = "*";
-  char field[8];
-  for (int n : six) {
-    std::snprintf(field, sizeof field, "%2d", n);
-    line += field;
-  }
-  std::snprintf(field, sizeof field, "%2d", zz);
-  return line + field + "*\r\n";
-}
-
 // The archive lines of the sample's weekly draws first..last-1.
 std::string WeeklyLines(std::size_t first = 0, std::size_t last = 29) {
   std::string lines;
@@ -59,35 +36,7 @@ std::string WeeklyLines(std::size_t first = 0, std::size_t last = 29) {
   return lines;
 }
 
-struct Result {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-Result Import(const std::string& file, bool replace = false, bool dryRun = false) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int exitCode = ImportHistory({file, replace, dryRun}, out, err);
-  return {exitCode, out.str(), err.str()};
-}
-
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// Every file of the folder with its bytes, a link with its destination and
-// anything else by its kind, to compare a folder before and after.
-std::vector<std::pair<std::string, std::string>> Folder(const TempWorkingDirectory& directory) {
-  std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& entry : fs::directory_iterator(directory.Path())) {
-    const std::string name = entry.path().filename().string();
-    const fs::file_status status = entry.symlink_status();
-    files.emplace_back(name, fs::is_symlink(status)        ? "link to " + fs::read_symlink(entry.path()).string()
-                             : fs::is_regular_file(status) ? directory.ReadFile(name)
-                                                           : "no file");
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using Result = ImportResult;
 
 TEST(HistoryImport, SampleIntoAnEmptyFolderWritesTheWeeklyDrawsAndSkipsWednesday) {
   TempWorkingDirectory directory;
@@ -198,15 +147,23 @@ TEST(HistoryImport, UnrelatedArchiveIsRefusedAndReplacedOnlyWithReplaceKeepingAB
 }
 
 // How a case of bad input stands in the folder: a file with the content, a
-// pipe without writer, or a file just past the 64 MiB a history may have.
-enum class Input { kFile, kPipe, kOverLimit };
+// pipe without writer, a file just past the 64 MiB a history may have, or
+// one of 200 MB.
+enum class Input { kFile, kPipe, kOverLimit, kHuge };
 
 std::string JsonFaultAt(std::size_t byte) {
   return "Die Datei ist kein gültiges JSON (Fehler bei Byte " + std::to_string(byte) + ").";
 }
 
+// A record of the payout file: date, numbers, bonus values and quotas as JSON texts.
+std::string Payout(const char* date, const char* numbers, const char* bonus, const char* quotas = "{}") {
+  return std::string("[{\"draw_date\": \"") + date + "\", \"regular_numbers\": " + numbers +
+         ", \"bonus_numbers\": " + bonus + ", \"prize_distribution\": " + quotas + "}]";
+}
+
 TEST(HistoryImport, BadOrHostileInputNamesFileRecordAndValueAndWritesNothing) {
   const std::string record = R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]}]})";
+  const char* six = "[5, 7, 11, 21, 22, 48]";
   const std::string overflowId = R"({"data":[{"id":1e400)";
   const std::string overflowNumber = R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,-1e999)";
   const std::string csvRow = "09.10.1955;3;12;13;16;23;41;;";
@@ -216,6 +173,7 @@ TEST(HistoryImport, BadOrHostileInputNamesFileRecordAndValueAndWritesNothing) {
     std::string message;  // what the message holds after "FILE, "
     Input input = Input::kFile;
     std::string file = "verlauf.txt";
+    bool withPayouts = false;  // imported together with the payout file's sample, named first
   } cases[] = {
       {"number above 49", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,50]}]})",
        "Datensatz 1: Die Zahl 50 liegt nicht zwischen 1 und 49."},
@@ -268,24 +226,68 @@ TEST(HistoryImport, BadOrHostileInputNamesFileRecordAndValueAndWritesNothing) {
       {"device without end", "", "/dev/zero: Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät.",
        Input::kFile, "/dev/zero"},
       {"past 64 MiB", "", "verlauf.txt: Die Datei ist größer als 64 MiB", Input::kOverLimit},
+      {"200 MB", "", "verlauf.txt: Die Datei ist größer als 64 MiB", Input::kHuge},
+      {"seven numbers", R"({"data":[{"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41,44]}]})",
+       "Datensatz 1: \"Lottozahl\" [3,12,13,16,23,41,44] sind nicht sechs Zahlen."},
+      {"Superzahl 10", R"({"data":[{"date":"07.12.1991","Lottozahl":[6,16,17,41,42,49],"Superzahl":10}]})",
+       "Datensatz 1: Die Superzahl 10 liegt nicht zwischen 0 und 9."},
+      {"payouts: five numbers", Payout("2013-05-04", "[5, 7, 11, 21, 22]", "[-1, 8]"),
+       "Datensatz 1: \"regular_numbers\" [5,7,11,21,22] sind nicht sechs Zahlen."},
+      {"payouts: seven numbers after 7 aus 38", Payout("2013-05-04", "[5, 7, 11, 21, 22, 48, 49]", "[-1, 8]"),
+       "Datensatz 1: \"regular_numbers\" [5,7,11,21,22,48,49] sind nicht sechs Zahlen."},
+      {"payouts: number 50", Payout("2013-05-04", "[5, 7, 11, 21, 22, 50]", "[-1, 8]"),
+       "Datensatz 1: Die Zahl 50 liegt nicht zwischen 1 und 49."},
+      {"payouts: 29 February of no leap year", Payout("2013-02-29", six, "[-1, 8]"),
+       "Datensatz 1: Das Datum \"2013-02-29\" ist kein Datum JJJJ-MM-TT."},
+      {"payouts: Superzahl 12", Payout("2013-05-04", six, "[-1, 12]"),
+       "Datensatz 1: Die Superzahl 12 liegt nicht zwischen 0 und 9."},
+      {"payouts: no Superzahl and ZZ in the pair", Payout("1995-05-20", six, "[12, 40]"),
+       "Datensatz 1: \"bonus_numbers\" [12, 40] passen nicht zur Ziehung vom 20.05.1995: Die Superzahl ist 0 bis 9, "
+       "die Zusatzzahl 1 bis 49 und keine der sechs Zahlen."},
+      {"payouts: a pair before the Superzahl", Payout("1990-05-19", six, "[3, 40]"),
+       "Datensatz 1: \"bonus_numbers\" [3, 40]: Am 19.05.1990 gab es keine Superzahl, nur die Zusatzzahl."},
+      {"payouts: ZZ among the six", Payout("1990-05-19", six, "[-1, 21]"),
+       "Datensatz 1: Die Zusatzzahl 21 ist schon eine der sechs Zahlen."},
+      {"payouts: bonus value 50", Payout("1990-05-19", six, "[-1, 50]"),
+       "Datensatz 1: Der Wert 50 von \"bonus_numbers\" ist weder -1 noch eine Zahl von 0 bis 49."},
+      {"payouts: quota as text", Payout("2013-05-04", six, "[-1, 8]", R"({"3": "8,70"})"),
+       "Datensatz 1: Die Quote \"8,70\" der Klasse \"3\" ist kein Betrag von 0 bis 999999999,99 Euro."},
+      {"payouts: negative quota", Payout("2013-05-04", six, "[-1, 8]", R"({"3 + SZ": -16.2})"),
+       "Datensatz 1: Die Quote -16.2 der Klasse \"3 + SZ\" ist kein Betrag"},
+      {"payouts: quota beyond 11 digits of cents", Payout("2013-05-04", six, "[-1, 8]", R"({"6": 1e12})"),
+       "Datensatz 1: Die Quote 1000000000000.0 der Klasse \"6\" ist kein Betrag"},
+      {"payouts: unknown class", Payout("2013-05-04", six, "[-1, 8]", R"({"3 + X": 5})"),
+       "Datensatz 1: Die Gewinnklasse \"3 + X\" gibt es nicht."},
+      {"payouts: broken JSON", R"([{"draw_date": "2013-05-04", "regular_numbers": [5, 7)",
+       "Die Datei ist kein gültiges JSON"},
+      {"payouts: no record", "[]", "Die Datei enthält keine Ziehung."},
+      // The payout file's record of 16.12.2025, a Tuesday, is the draw of the day after.
+      {"the public archive and the payout file disagree",
+       R"({"data":[{"date":"17.12.2025","Lottozahl":[1,2,3,4,5,6],"Superzahl":4}]})",
+       "quoten-sample.json, Datensatz 45 (16.12.2025, einen Tag früher datiert): Die Ziehung vom 17.12.2025 (6 13 "
+       "25 26 32 37, Superzahl 2) steht in verlauf.txt, Datensatz 1 mit anderen Zahlen (1 2 3 4 5 6, Superzahl 4).",
+       Input::kFile, "verlauf.txt", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempWorkingDirectory directory;
     directory.WriteFile("szahlen.dat", WeeklyLines(0, 2));
     directory.CopyDataFile("mzahlen.dat");
+    directory.WriteFile("dzahlen.dat", "09.10.1955 So  3 12 13 16 23 41 -  -\r\n");
     if (c.input == Input::kPipe) {
       ASSERT_EQ(::mkfifo("verlauf.txt", 0644), 0);
     } else {
       directory.WriteFile("verlauf.txt", c.content);
       if (c.input == Input::kOverLimit) fs::resize_file("verlauf.txt", (64 << 20) + 1);
+      if (c.input == Input::kHuge) fs::resize_file("verlauf.txt", 200'000'000);
     }
     const auto before = Folder(directory);
     const ReadDeadline deadline;  // a pipe or a device read as a file would never end
-    const Result result = Import(c.file, true);
+    const std::string payouts = KUGELFIX_SAMPLE_PAYOUTS;
+    const Result result = c.withPayouts ? Import({c.file, payouts}, true) : Import(c.file, true);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(Holds(result.err, "kugelfix import: " + c.file)) << result.err;
+    EXPECT_TRUE(Holds(result.err, "kugelfix import: " + (c.withPayouts ? payouts : c.file))) << result.err;
     EXPECT_TRUE(Holds(result.err, c.message)) << result.err;
     EXPECT_EQ(Folder(directory), before);
   }
@@ -364,8 +366,9 @@ TEST(HistoryImport, MissingFileAndFailedWriteLeaveTheArchiveAsItWas) {
   EXPECT_EQ(Folder(directory), before);
 }
 
-// An archive the program could not load is no tail to merge after: refused,
-// or with --replace written anew, the broken file kept as backup.
+// An archive the program could not load (the dated one too) is no tail to
+// merge after: refused, or with --replace written anew, the broken file kept
+// as backup.
 TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
   TempWorkingDirectory directory;
   const std::string broken = WeeklyLines(0, 2) + "* 1 2 3 4 5 0 0*\r\n";
@@ -379,6 +382,18 @@ TEST(HistoryImport, BrokenArchiveIsRefusedOrReplacedWithItsBackup) {
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(directory.ReadFile("szahlen.dat"), WeeklyLines());
   EXPECT_EQ(directory.ReadFile("SZAHLEN.BAK"), broken);
+
+  const std::string brokenDated = "18.07.2026 Sa  5 17 33 35 39 50 6  -\r\n";
+  directory.WriteFile("dzahlen.dat", brokenDated);
+  const Result refusedDated = Import(kSample);
+  EXPECT_EQ(refusedDated.exitCode, 1);
+  EXPECT_TRUE(Holds(refusedDated.err, "dzahlen.dat ist kein lesbares Archiv: Ziehungsdatei dzahlen.dat, Zeile 1: "
+                                      "Zahl 6 \"50\" ist keine Zahl von 1 bis 49. Mit --replace"))
+      << refusedDated.err;
+  EXPECT_EQ(directory.ReadFile("dzahlen.dat"), brokenDated);
+  EXPECT_EQ(Import(kSample, true).exitCode, 0);
+  EXPECT_EQ(directory.ReadFile("DZAHLEN.BAK"), brokenDated);
+  EXPECT_EQ(directory.ReadFile("dzahlen.dat").substr(0, 38), "09.10.1955 So  3 12 13 16 23 41 -  -\r\n");
 }
 
 // A CSV table: A and B of a Wednesday with their ZZ go to the Wednesday
@@ -477,6 +492,21 @@ TEST(HistoryImport, AtMost3000DrawsTheNewestKept) {
   EXPECT_EQ(merged.exitCode, 0) << merged.err;
   EXPECT_EQ(directory.ReadFile("SZAHLEN.DAT"), newest);
   EXPECT_TRUE(Holds(merged.out, "szahlen.dat: 5 Ziehungen angehängt")) << merged.out;
+}
+
+// The dated archive keeps the newest 10000.
+TEST(HistoryImport, AtMost10000DatedDrawsTheNewestKept) {
+  TempWorkingDirectory directory;
+  std::vector<std::string> lines;
+  const std::string csv = SaturdayTable(10002, lines);
+  directory.WriteFile("lang.csv", csv);
+  const Result result = Import("lang.csv");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(Holds(result.out, "dzahlen.dat: die ältesten 2 Ziehungen weggelassen (höchstens 10000).\n"))
+      << result.out;
+  const std::string dated = directory.ReadFile("DZAHLEN.DAT");
+  EXPECT_EQ(std::count(dated.begin(), dated.end(), '\n'), 10000);
+  EXPECT_EQ(dated.substr(0, 36), "16.01.1960 Sa  1  2  3  4  5  8 -  -");  // the third draw
 }
 
 }  // namespace
