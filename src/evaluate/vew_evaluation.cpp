@@ -47,6 +47,11 @@ bool EvaluateKindLine(Program& program, const EvaluationKind& kind, WinCounts& w
   return EvaluateVewLine(program, *kind.table, kind.gamesPerLine, wins, line, targets);
 }
 
+void AddTodayKindLine(const EvaluationKind& kind, TodayResult& result, const TodayTargets& targets,
+                      std::span<const int> line) {
+  AddTodayVewLine(result, targets, *kind.table, kind.gamesPerLine, line);
+}
+
 constexpr EvaluationTexts kVewTexts{
     " Vew Gewinnermittlung heute ",
     " Vew Gewinnermittlung seit es Lotto gibt ",
@@ -146,6 +151,7 @@ MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system) {
       .countersFromStart = true,
       .checkEachLine = false,  // EvaluateVewLine takes the keys, one per game
       .evaluateLine = EvaluateKindLine,
+      .addTodayLine = AddTodayKindLine,
       .table = &table,
   };
   return RunEvaluationMenu(program, kind, kEntries, DrawVewMenu);

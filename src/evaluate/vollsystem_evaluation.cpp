@@ -75,6 +75,11 @@ bool EvaluateKindLine(Program& program, const EvaluationKind& kind, WinCounts& w
   return true;
 }
 
+void AddTodayKindLine(const EvaluationKind&, TodayResult& result, const TodayTargets& targets,
+                      std::span<const int> line) {
+  AddTodayVollsystemLine(result, targets, line);
+}
+
 constexpr EvaluationTexts kVollsystemTexts{
     " Vollsystem Gewinnermittlung heute ",
     " Vollsystem Gewinnermittlung seit es Lotto gibt ",
@@ -165,6 +170,7 @@ MenuNext RunVollsystemEvaluation(Program& program, const SystemDefinition& syste
       .countersFromStart = true,
       .checkEachLine = true,
       .evaluateLine = EvaluateKindLine,
+      .addTodayLine = AddTodayKindLine,
   };
   return RunEvaluationMenu(program, kind, kEntries, DrawSystemSubMenu);
 }

@@ -7,3 +7,7 @@
 // The value in decimal, right-aligned in width columns with leading blanks;
 // a longer number is given whole.
 std::string RightAligned(long long value, int width);
+
+// An amount of euro cents in euro, with a decimal comma and two decimals:
+// 1240 gives "12,40", -5 gives "-0,05".
+std::string EuroAmount(long long cents);
