@@ -10,7 +10,8 @@ std::string EuroAmount(long long cents) {
   // Taken as unsigned, so that the most negative value has its magnitude too.
   const unsigned long long magnitude = cents < 0 ? 0ULL - static_cast<unsigned long long>(cents)
                                                    : static_cast<unsigned long long>(cents);
-  const std::string hundredths = std::to_string(magnitude % 100);
-  return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + (magnitude % 100 < 10 ? "0" : "") +
-         hundredths;
+  std::string euros = std::to_string(magnitude / 100);
+  for (std::size_t at = euros.size(); at > 3; at -= 3) euros.insert(at - 3, ".");
+  const unsigned long long rest = magnitude % 100;
+  return (cents < 0 ? "-" : "") + euros + "," + (rest < 10 ? "0" : "") + std::to_string(rest);
 }

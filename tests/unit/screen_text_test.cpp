@@ -59,13 +59,20 @@ TEST(RightAligned, PadsWithLeadingBlanksAndNeverCuts) {
   for (const auto& c : cases) EXPECT_EQ(RightAligned(c.value, c.width), c.text);
 }
 
-TEST(EuroAmount, WritesCentsAsEuroWithADecimalComma) {
+TEST(EuroAmount, WritesCentsAsEuroWithGroupedThousandsAndADecimalComma) {
   const struct {
     long long cents;
     const char* text;
-  } cases[] = {{0, "0,00"},          {5, "0,05"},         {40, "0,40"},    {1240, "12,40"},
-               {100000, "1000,00"},  {-5, "-0,05"},       {-1240, "-12,40"},
-               {std::numeric_limits<long long>::min(), "-92233720368547758,08"}};
+  } cases[] = {{0, "0,00"},
+               {5, "0,05"},
+               {40, "0,40"},
+               {1240, "12,40"},
+               {99999, "999,99"},
+               {100000, "1.000,00"},
+               {123456789, "1.234.567,89"},
+               {-5, "-0,05"},
+               {-100000, "-1.000,00"},
+               {std::numeric_limits<long long>::min(), "-92.233.720.368.547.758,08"}};
   for (const auto& c : cases) EXPECT_EQ(EuroAmount(c.cents), c.text) << c.cents;
 }
 
