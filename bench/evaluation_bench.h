@@ -27,10 +27,12 @@
 #include "archive/draw_archive.h"
 #include "bench_folder.h"
 #include "evaluate/target_draws.h"
+#include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
+#include "systems/system_catalogue.h"
 
 inline bool SameWins(const WinCounts& a, const WinCounts& b) {
   return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
@@ -79,6 +81,15 @@ inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
     }
   }
   return archive;
+}
+
+// The shipped table of a VEW system, read as the program reads it.
+inline VewTable ShippedVewTable(const SystemDefinition& system) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                   std::string(system.tableFile));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return ReadVewTable(rows, system.numberCount, system.gameCount);
 }
 
 // The bit sets of all archived draws, built again as at the start of a run.
