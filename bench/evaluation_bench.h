@@ -27,10 +27,12 @@
 #include "archive/draw_archive.h"
 #include "bench_folder.h"
 #include "evaluate/target_draws.h"
+#include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
+#include "systems/system_catalogue.h"
 
 inline bool SameWins(const WinCounts& a, const WinCounts& b) {
   return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
@@ -79,6 +81,15 @@ inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
     }
   }
   return archive;
+}
+
+// The shipped table of a VEW system, read as the program reads it.
+inline VewTable ShippedVewTable(const SystemDefinition& system) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                   std::string(system.tableFile));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return ReadVewTable(rows, system.numberCount, system.gameCount);
 }
 
 // The bit sets of all archived draws, built again as at the start of a run.
@@ -159,16 +170,9 @@ struct ScriptedProgram {
   std::unique_ptr<Program> program;
 };
 
-// Keeps the time of each benchmark, the median where it repeats, and prints
-// the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps the time of each benchmark by its name, the median where it repeats.
+class TimesReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
-      : kernel_(std::move(kernel)),
-        plain_(std::move(plain)),
-        whole_(std::move(wholeRun)),
-        oneLine_(std::move(oneLineRun)) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     // The repetitions come first, their aggregates after them.
     for (const Run& run : runs) {
@@ -178,13 +182,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     ConsoleReporter::ReportRuns(runs);
   }
+
+ protected:
+  bool Has(const std::string& name) const { return times_.count(name) != 0; }
+  std::map<std::string, double> times_;
+};
+
+// Prints the ratios of the kernel, the plain rule and the whole runs at the end.
+class RatioReporter : public TimesReporter {
+ public:
+  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
+      : kernel_(std::move(kernel)),
+        plain_(std::move(plain)),
+        whole_(std::move(wholeRun)),
+        oneLine_(std::move(oneLineRun)) {}
+
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
-    if (has(plain_) && has(kernel_)) {
+    if (Has(plain_) && Has(kernel_)) {
       std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
     }
-    if (has(whole_) && has(oneLine_) && has(kernel_)) {
+    if (Has(whole_) && Has(oneLine_) && Has(kernel_)) {
       const double aboveFixed = times_[whole_] - times_[oneLine_];
       std::cout << whole_ << " - " << oneLine_ << " = " << aboveFixed << " ms, / " << kernel_ << " = "
                 << aboveFixed / times_[kernel_] << "\n";
@@ -193,10 +211,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::string kernel_, plain_, whole_, oneLine_;
-  std::map<std::string, double> times_;
 };
 
-inline int RunWithRatios(int argc, char** argv, RatioReporter& reporter) {
+inline int RunWithRatios(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,13 +2,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 #include "platform/console.h"
@@ -22,6 +25,7 @@
 #include "platform/terminal_screen.h"
 #include "program.h"
 #include "shell/command_line.h"
+#include "shell/fee_setting.h"
 #include "shell/init_command.h"
 #include "shell/start_up.h"
 
@@ -65,6 +69,14 @@ int main(int argc, char** argv) {
                  localeText.Line(TerminalLine(printerSetting)).c_str());
     return 1;
   }
+  const char* feeSetting = std::getenv(kFeeVariable);
+  const std::optional<std::int64_t> feeCents = FeeSetting(feeSetting);
+  if (!feeCents) {
+    const std::string message = std::string(kFeeVariable) + "=" + TerminalLine(feeSetting) +
+                                ": erlaubt ist die Gebühr je Spielschein und Ziehung in Cent, 0 bis 999999";
+    std::fprintf(stderr, "%s\n", localeText.Line(message).c_str());
+    return 1;
+  }
   // One Kugelfix per data folder, refused before the terminal is taken over.
   const DataFolderLock folderLock;
   if (folderLock.HeldElsewhere()) {
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
   Console console(terminal);
   Program program(console);
   program.printer = printer.get();
+  program.feeCents = *feeCents;
   program.arguments = arguments;
   try {
     RunKugelfix(program, outcome.start);

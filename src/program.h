@@ -23,7 +23,8 @@ struct DrawDay {
   Day day = Day::kNone;
   std::string caption = std::string(17, ' ');  // what the status line shows
   // Played by Saturday's rules (one draw a day, its ZZ 0 for none, six
-  // classes): Saturday, and for now today's mode.
+  // classes): Saturday; today's mode has one draw a day too, but its
+  // evaluations count today's nine classes (IsToday).
   bool IsSaturday() const { return day != Day::kNone && Files().saturdayRules; }
   // Today's rules on the dated archive.
   bool IsToday() const { return day == Day::kToday; }
@@ -51,6 +52,9 @@ struct Program {
   // todaysDraw.a).
   std::vector<DatedDraw> datedDraws;
   DatedDraw todaysDatedDraw;
+  // Today's mode: the fee per ticket and draw in euro cents, counted into
+  // the stake of every draw with money (KUGELFIX_GEBUEHR).
+  std::int64_t feeCents = 0;
 };
 
 // Today's mode: the archive, its frequencies and the draw counts from the

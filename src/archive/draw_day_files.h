@@ -23,7 +23,7 @@ struct DrawDayFiles {
 inline constexpr DrawDayFiles kDrawDays[] = {
     {Day::kSaturday, "szahlen.dat", "sset.set", "Samstags Lotto", true},
     {Day::kWednesday, "mzahlen.dat", "mset.set", "Mittwochs Lotto", false},
-    // Until today's classes are counted, its draws are evaluated as on Saturday.
+    // One draw a day as on Saturday; its evaluations count today's nine classes.
     {Day::kToday, kDatedArchiveFile, "sset.set", "Lotto 6 aus 49", true},
 };
 

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 // Per class the draws counted; five and three count with and without ZZ.
@@ -27,10 +23,8 @@ void AddTally(WinCounts& wins, bool saturday, const Tally& tally) {
   }
 }
 
-// The classes of six one-bit numbers per bit position: their sum as three
-// bit planes (b2 b1 b0), then 6 is 110 (7 cannot occur), 5 is 101, 4 is 100
-// and 3 is 011. Bits is a machine word or an AVX2 register; both take the
-// same operators.
+// The classes of six one-bit numbers per bit position from their sum: 6 is
+// 110 (7 cannot occur), 5 is 101, 4 is 100 and 3 is 011.
 template <typename Bits>
 struct Classes {
   Bits six, five, four, three;
@@ -38,19 +32,9 @@ struct Classes {
 
 template <typename Bits>
 [[gnu::always_inline]] inline Classes<Bits> ClassesOfSix(const Bits (&in)[6]) {
-  const Bits ab = in[0] ^ in[1];
-  const Bits s1 = ab ^ in[2];
-  const Bits c1 = (in[0] & in[1]) | (ab & in[2]);
-  const Bits de = in[3] ^ in[4];
-  const Bits s2 = de ^ in[5];
-  const Bits c2 = (in[3] & in[4]) | (de & in[5]);
-  const Bits b0 = s1 ^ s2;
-  const Bits c3 = s1 & s2;
-  const Bits c12 = c1 ^ c2;
-  const Bits b1 = c12 ^ c3;
-  const Bits b2 = (c1 & c2) | (c12 & c3);
-  const Bits fourOrFive = b2 & ~b1;
-  return {b2 & b1, fourOrFive & b0, fourOrFive & ~b0, ~b2 & b1 & b0};
+  const SumPlanes<Bits> sum = SumOfSix(in);
+  const Bits fourOrFive = sum.four & ~sum.two;
+  return {sum.four & sum.two, fourOrFive & sum.one, fourOrFive & ~sum.one, ~sum.four & sum.two & sum.one};
 }
 
 // One word of 64 draws at a time, each class of the game or only five and
@@ -91,24 +75,6 @@ KUGELFIX_TARGET_POPCNT void CountOn(PopcntPath, std::span<const GameBits> games,
 #if defined(__x86_64__)
 KUGELFIX_TARGET_AVX2 void CountFiveAndSix(const GameBits& game, int words, Tally& tally) {
   CountGameWords<false>(game, words, tally);
-}
-
-// An AVX2 register as a vector of its own: __m256i carries an attribute
-// that a template argument drops.
-typedef long long Avx2Bits __attribute__((vector_size(32)));
-
-// The set bits of each byte: a table lookup for each half byte.
-KUGELFIX_TARGET_AVX2 inline __m256i ByteCounts(__m256i v) {
-  const __m256i nibbleBits = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
-                                              0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-  const __m256i lowNibbles = _mm256_set1_epi8(0x0F);
-  return _mm256_add_epi8(_mm256_shuffle_epi8(nibbleBits, v & lowNibbles),
-                         _mm256_shuffle_epi8(nibbleBits, _mm256_srli_epi16(v, 4) & lowNibbles));
-}
-
-KUGELFIX_TARGET_AVX2 inline GameCount Total(__m256i v) {
-  return _mm256_extract_epi64(v, 0) + _mm256_extract_epi64(v, 1) + _mm256_extract_epi64(v, 2) +
-         _mm256_extract_epi64(v, 3);
 }
 
 // Four words at a time in AVX2 registers, the classes counted per byte and

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "evaluate/today_runs.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
@@ -16,47 +17,29 @@ namespace {
 // The longest text that, centred, stays within the 78 columns inside the frame.
 constexpr int kInnerWidth = 77;
 
-constexpr char kWaitLine[] = " Bitte warten      Esc  =  Ende ";
-
 // Evaluates every line of the file against the targets and counts it.
 // sinceLotto counts games per target draw; countLines is false in the second
-// pass of a Wednesday "heute" run. False when the user pressed Esc. The file
-// is read line by line, keeping what ReadGameLine uses: a file of any length
-// is evaluated in the same little memory. The results on the screen follow
-// every kResultRefreshMs and stand complete at the end, also after Esc.
+// pass of a Wednesday "heute" run. False when the user pressed Esc.
 bool EvaluateFile(Program& program, const EvaluationKind& kind, std::string_view path, const TargetDraws& targets,
                   bool sinceLotto, bool countLines, WinCounts& wins, EvaluationCounters& counters) {
-  std::array<int, kMaxLineNumbers> numbers{};
-  const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
-  const std::span<int> line(numbers.data(), numberCount);
-  Console& console = program.screen.console;
-  std::int64_t shownMs = console.MonotonicMs();
-  TextFileReader file(path, kNoByteLimit);
-  std::string text;
-  bool stopped = false;
-  while (!stopped && file.ReadLine(text, 1 + 2 * numberCount)) {
-    ReadGameLine(text, line);
+  const auto evaluate = [&](std::span<const int> line) {
     if (countLines) {
       AddToCounter(counters.sources, 1);
       AddToCounter(counters.games,
                    sinceLotto ? static_cast<long long>(kind.gamesPerLine) * targets.count : kind.gamesPerLine);
     }
-    stopped = !kind.evaluateLine(program, kind, wins, line, targets);
-    if (const std::int64_t now = console.MonotonicMs(); now - shownMs >= kResultRefreshMs) {
-      ShowWinTable(program, wins);
-      ShowEvaluationCounters(program, counters);
-      shownMs = now;
-    }
-    stopped = stopped || (kind.checkEachLine && CheckEscape(program.screen));
-  }
-  ShowWinTable(program, wins);
-  ShowEvaluationCounters(program, counters);
-  return !stopped;
+    return kind.evaluateLine(program, kind, wins, line, targets);
+  };
+  const auto show = [&] {
+    ShowWinTable(program, wins);
+    ShowEvaluationCounters(program, counters);
+  };
+  return EvaluateFileLines(program, kind, path, kind.checkEachLine, evaluate, show);
 }
 
 void ShowEvaluationStart(Program& program, const EvaluationKind& kind, const WinCounts& wins,
                          const EvaluationCounters& counters) {
-  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(kind.texts.evaluatingLine), kWaitLine);
+  ShowInfoLines(program.screen, program.screen.colours.infoText, Cp437(kind.texts.evaluatingLine), kEvaluationWaitLine);
   ShowWinTable(program, wins);
   if (kind.countersFromStart) ShowEvaluationCounters(program, counters);
 }
@@ -74,6 +57,7 @@ MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
 
 MenuNext RunToday(EvaluationChoice& choice) {
   Program& program = choice.program;
+  if (program.drawDay.IsToday()) return RunTodayByTodaysRules(choice);
   const EvaluationKind& kind = choice.kind;
   const bool saturday = program.drawDay.IsSaturday();
   TargetDraws targets;
@@ -114,6 +98,7 @@ MenuNext RunToday(EvaluationChoice& choice) {
 
 MenuNext RunSinceLotto(EvaluationChoice& choice) {
   Program& program = choice.program;
+  if (program.drawDay.IsToday()) return RunSinceLottoByTodaysRules(choice);
   const EvaluationKind& kind = choice.kind;
   for (;;) {
     const std::optional<std::string> path =
@@ -137,6 +122,30 @@ MenuNext RunSinceLotto(EvaluationChoice& choice) {
 
     if (OfferDeletion(program, *path) == kEscKey) return MenuNext::kStay;
   }
+}
+
+bool EvaluateFileLines(Program& program, const EvaluationKind& kind, std::string_view path, bool checkEachLine,
+                       const std::function<bool(std::span<const int> line)>& evaluate,
+                       const std::function<void()>& show) {
+  std::array<int, kMaxLineNumbers> numbers{};
+  const auto numberCount = static_cast<std::size_t>(CheckRange(kind.numberCount, 1, kMaxLineNumbers, "ReadGameLine"));
+  const std::span<int> line(numbers.data(), numberCount);
+  Console& console = program.screen.console;
+  std::int64_t shownMs = console.MonotonicMs();
+  TextFileReader file(path, kNoByteLimit);
+  std::string text;
+  bool stopped = false;
+  while (!stopped && file.ReadLine(text, 1 + 2 * numberCount)) {
+    ReadGameLine(text, line);
+    stopped = !evaluate(line);
+    if (const std::int64_t now = console.MonotonicMs(); now - shownMs >= kResultRefreshMs) {
+      show();
+      shownMs = now;
+    }
+    stopped = stopped || (checkEachLine && CheckEscape(program.screen));
+  }
+  show();
+  return !stopped;
 }
 
 std::optional<std::string> ChooseEvaluationFile(Program& program, const EvaluationKind& kind, Utf8Text modeTitle,

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "evaluate/target_draws.h"
+#include "evaluate/today_evaluation.h"
 #include "evaluate/win_counts.h"
 #include "platform/cp437.h"
 #include "screen/menu.h"
@@ -45,6 +47,9 @@ struct EvaluationKind;
 // user asked to stop at one of the kind's own check points (CheckEscape).
 using EvaluateLine = bool (*)(Program& program, const EvaluationKind& kind, WinCounts& wins, std::span<const int> line,
                               const TargetDraws& targets);
+// Today's mode: adds one line of a file to the result by today's rules.
+using AddTodayLine = void (*)(const EvaluationKind& kind, TodayResult& result, const TodayTargets& targets,
+                              std::span<const int> line);
 
 struct EvaluationKind {
   std::string_view gameDirectory;  // where its game-number files are ("VEW\")
@@ -61,8 +66,12 @@ struct EvaluationKind {
   bool countersFromStart;  // the counters line is shown before the first line
   bool checkEachLine;      // CheckEscape after each line, after all its draws
   EvaluateLine evaluateLine;
+  AddTodayLine addTodayLine;
   const VewTable* table = nullptr;  // a VEW system's scheme, which forms the games of a line
 };
+
+// The second info line while a file is evaluated.
+inline constexpr char kEvaluationWaitLine[] = " Bitte warten      Esc  =  Ende ";
 
 // The result table and the counters line are written again at most this
 // often while the lines of a file are evaluated, and once at its end, so
@@ -84,9 +93,21 @@ MenuNext RunEvaluationMenu(Program& program, const EvaluationKind& kind,
 
 // The run of entry "heute" and of entry "seit es Lotto gibt": choose a file,
 // evaluate it, offer its deletion, and again, until Esc in the chooser or at
-// the deletion offer (kStay) or during an evaluation (kLeave).
+// the deletion offer (kStay) or during an evaluation (kLeave). In today's
+// mode by today's rules (today_runs.h).
 MenuNext RunToday(EvaluationChoice& choice);
 MenuNext RunSinceLotto(EvaluationChoice& choice);
+
+// Evaluates the lines of the file one by one: each line's numbers (the
+// kind's numberCount, read by ReadGameLine) go to evaluate, which gives false
+// to stop; show writes the results every kResultRefreshMs and once at the
+// end, also after a stop. With checkEachLine, CheckEscape follows every line.
+// False when stopped. The file is read line by line, keeping what
+// ReadGameLine uses: a file of any length is evaluated in the same little
+// memory.
+bool EvaluateFileLines(Program& program, const EvaluationKind& kind, std::string_view path, bool checkEachLine,
+                       const std::function<bool(std::span<const int> line)>& evaluate,
+                       const std::function<void()>& show);
 
 // The file choice screen of the kind; the chosen file's full path, or nothing.
 std::optional<std::string> ChooseEvaluationFile(Program& program, const EvaluationKind& kind, Utf8Text modeTitle,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evaluate/evaluation_flow.h"
+#include "evaluate/today_runs.h"
 #include "platform/cp437.h"
 #include "program.h"
 #include "screen/frame.h"
@@ -21,6 +22,11 @@ bool EvaluateNormalLine(Program& program, const EvaluationKind&, WinCounts& wins
   return true;
 }
 
+void AddTodayNormalKindLine(const EvaluationKind&, TodayResult& result, const TodayTargets& targets,
+                            std::span<const int> line) {
+  AddTodayNormalLine(result, targets, line);
+}
+
 // Today's draw(s) taken as games against the archived draws of a range: how
 // often today's numbers would have won.
 MenuNext CompareTodayWithArchive(EvaluationChoice& choice) {
@@ -30,6 +36,7 @@ MenuNext CompareTodayWithArchive(EvaluationChoice& choice) {
   DrawScreenFrame(program.screen, Status(program));
   CentreText(program.screen, 5, colours.title, " Heute gezogene Zahlen,mit allen Zahlen vergleichen ");
   CentreText(program.screen, 6, colours.title, choice.kind.systemName);
+  if (program.drawDay.IsToday()) return CompareTodayByTodaysRules(choice);
   const std::optional<DrawRange> range = AskEvaluationRange(program, 10, 7, " mit den Zahlen ");
   if (!range) return MenuNext::kStay;
 
@@ -94,6 +101,7 @@ MenuNext RunNormalEvaluation(Program& program, std::string_view title, std::stri
       .countersFromStart = false,
       .checkEachLine = true,
       .evaluateLine = EvaluateNormalLine,
+      .addTodayLine = AddTodayNormalKindLine,
   };
   return RunEvaluationMenu(program, kind, kEntries, DrawNormalMenu);
 }

@@ -1,5 +1,7 @@
 #include "screen/fields.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "screen/menu_key.h"
@@ -73,6 +75,20 @@ std::optional<std::int16_t> EnterNumber(Screen& screen, const NumberFieldUse& fi
   });
   if (!digits) return std::nullopt;
   return static_cast<std::int16_t>(value(*digits));
+}
+
+// The offer blinks after "=> " in the marker colour, and Return as the first
+// key takes it and shows it steady after " > "; any other key starts the
+// typed entry with that key.
+template <typename Accepted>
+std::optional<std::string> OfferThenEnter(Screen& screen, const TypedEntry& entry, std::string_view offer,
+                                          Accepted accepted) {
+  WriteAt(screen, entry.column, entry.row, entry.colours.marker + kMarkerBlink, "=> " + std::string(offer));
+  const char key = ReadKeyCode(screen);
+  if (key != kReturnKey) return EnterTyped(screen, entry, key, accepted);
+  WriteAt(screen, entry.column, entry.row, entry.colours.marker, " > ");
+  WriteAt(screen, entry.column + 3, entry.row, entry.colours.digits, offer);
+  return std::string(offer);
 }
 
 }  // namespace
@@ -149,10 +165,42 @@ std::optional<std::string> DateField(Screen& screen, int column, int row, const 
   const TypedEntry entry{column, row, kDateFieldWidth, colours, true};
   const auto typed = [](const std::string& text) { return !text.empty(); };
   if (defaultDate.empty()) return EnterTyped(screen, entry, std::nullopt, typed);
-  WriteAt(screen, column, row, colours.marker + kMarkerBlink, "=> " + std::string(defaultDate));
-  const char key = ReadKeyCode(screen);
-  if (key != kReturnKey) return EnterTyped(screen, entry, key, typed);
+  return OfferThenEnter(screen, entry, defaultDate, typed);
+}
+
+std::optional<int> DigitOrBlankField(Screen& screen, int column, int row, const FieldColours& colours, int offer) {
+  const TypedEntry entry{column, row, 1, colours, false};
+  const bool blank = offer < 0 || offer > 9;
+  const std::optional<std::string> taken =
+      OfferThenEnter(screen, entry, blank ? " " : std::to_string(offer), [](const std::string&) { return true; });
+  if (!taken) return std::nullopt;
+  return taken->empty() || !IsDigit((*taken)[0]) ? kBlankDigit : (*taken)[0] - '0';
+}
+
+std::optional<std::size_t> ChoiceField(Screen& screen, int column, int row, const FieldColours& colours,
+                                       std::span<const std::string_view> choices, std::size_t offer) {
+  std::size_t width = 0;
+  for (const std::string_view choice : choices) width = std::max(width, choice.size());
+  const auto shown = [&](std::size_t choice) {
+    return std::string(choices[choice]) + std::string(width - choices[choice].size(), ' ');
+  };
+  std::size_t chosen = offer;
+  WriteAt(screen, column, row, colours.marker + kMarkerBlink, "=> " + shown(chosen));
+  for (;;) {
+    const char key = ReadKeyCode(screen);
+    if (key == kEscKey) return std::nullopt;
+    if (key == kReturnKey) break;
+    const auto first = [&](std::string_view choice) {
+      return !choice.empty() && std::tolower(static_cast<unsigned char>(choice[0])) ==
+                                    std::tolower(static_cast<unsigned char>(key));
+    };
+    if (const auto found = std::find_if(choices.begin(), choices.end(), first); found != choices.end()) {
+      chosen = static_cast<std::size_t>(found - choices.begin());
+      WriteAt(screen, column, row, colours.marker + kMarkerBlink, "=>");
+      WriteAt(screen, column + 3, row, colours.digits, shown(chosen));
+    }
+  }
   WriteAt(screen, column, row, colours.marker, " > ");
-  WriteAt(screen, column + 3, row, colours.digits, defaultDate);
-  return std::string(defaultDate);
+  WriteAt(screen, column + 3, row, colours.digits, shown(chosen));
+  return chosen;
 }

@@ -1,10 +1,13 @@
-// Typed input: the key filter for names, the text field for file names and
-// the number fields with a range. They read the keyboard one code at a time
+// Typed input: the key filter for names, the text field for file names, the
+// number fields with a range, and the fields of a date, of a digit that may
+// stay blank and of a choice among a few texts. They read the keyboard one code at a time
 // (ReadKeyCode): an extended key is judged code by code, 0 and its scan code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,3 +73,20 @@ constexpr std::size_t kDateFieldWidth = 10;
 // nothing after Esc.
 std::optional<std::string> DateField(Screen& screen, int column, int row, const FieldColours& colours,
                                      std::string_view defaultDate);
+
+// A field of one digit that may stay blank: "=> " at (column, row) and the
+// offered digit (kBlankDigit: a blank) blinking in the marker colour; Return
+// as the first key takes the offer. Any other key starts an empty entry in
+// the digit colour: a digit typed replaces the offer, Backspace takes it off
+// again, and Return takes the digit, or a blank when none was typed. Gives
+// the digit or kBlankDigit, nothing after Esc.
+inline constexpr int kBlankDigit = -1;
+std::optional<int> DigitOrBlankField(Screen& screen, int column, int row, const FieldColours& colours, int offer);
+
+// A field that takes one of a few texts: "=> " at (column, row) and the
+// offered text blinking in the marker colour. The first letter of a text
+// (either case) shows that text in the digit colour instead, Return takes
+// the text shown and marks it " >". Gives its place among the choices,
+// nothing after Esc.
+std::optional<std::size_t> ChoiceField(Screen& screen, int column, int row, const FieldColours& colours,
+                                       std::span<const std::string_view> choices, std::size_t offer);

@@ -1,10 +1,12 @@
 // The time side of an evaluation of every kind (Normal-Lotto, VEW 626,
-// Vollsystem 016, "seit es Lotto gibt" over 3000 draws) on the scripted
-// console with a clock of its own: the result table and counters line are
-// written again at most every 20 ms and stand complete at the end, and an Esc
-// that comes during the run is taken within 10 ms.
+// Vollsystem 016, "seit es Lotto gibt" over 3000 draws, by Saturday's rules
+// and by today's) on the scripted console with a clock of its own: the
+// result table and counters line are written again at most every 20 ms and
+// stand complete at the end, and an Esc that comes during the run is taken
+// within 10 ms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/dated_archive.h"
+#include "archive/draw_date.h"
 #include "evaluate/normal_evaluation.h"
 #include "evaluate/vew_menu.h"
 #include "evaluate/vollsystem_menu.h"
@@ -78,18 +82,33 @@ struct Kind {
   std::string folder;  // the GameDirectory
   std::string file;    // in it
   int numberCount;
-  std::string keys;  // from the kind's menu into "seit es Lotto gibt", the whole archive
+  std::string menuKeys;  // from the kind's menu into "seit es Lotto gibt"
   void (*run)(Program& program);
 };
 
+// After the menu keys: the file, and the whole archive. By today's rules
+// also no Superzahl, and the range from a date before the first draw on
+// both days.
+const std::string kClassicKeys = std::string(kReturn) + kReturn + kReturn;
+const std::string kTodayKeys = std::string(kReturn) + kReturn + "01.01.1990" + kReturn + kReturn + kReturn;
+
 const Kind kKinds[] = {
-    {"Normal-Lotto", "NORMAL", "TIPP.Z6", 6, std::string("3") + kReturn + kReturn + kReturn,
+    {"Normal-Lotto", "NORMAL", "TIPP.Z6", 6, "3",
      [](Program& p) { RunNormalEvaluation(p, " Normal  Lotto auswerten ", "z6 "); }},
-    {"VEW 626", "VEW", "TIPP.Z26", 26, std::string("62") + kReturn + kReturn + kReturn,
+    {"VEW 626", "VEW", "TIPP.Z26", 26, "62",
      [](Program& p) { RunVewMenu(p, " V E W  Systeme auswerten "); }},
-    {"Vollsystem 016", "VOLL", "TIPP.Z16", 16, std::string("02") + kReturn + kReturn + kReturn,
+    {"Vollsystem 016", "VOLL", "TIPP.Z16", 16, "02",
      [](Program& p) { RunVollsystemMenu(p, " Vollsysteme auswerten "); }},
 };
+
+// Every kind by Saturday's rules and by today's.
+std::vector<std::pair<const Kind&, bool>> KindsAndRules() {
+  std::vector<std::pair<const Kind&, bool>> runs;
+  for (const bool today : {false, true}) {
+    for (const Kind& kind : kKinds) runs.emplace_back(kind, today);
+  }
+  return runs;
+}
 
 // A count as the counters line shows it, right-aligned in 11 places.
 std::string Count(int value) {
@@ -99,18 +118,28 @@ std::string Count(int value) {
 
 class EvaluationTiming : public ::testing::Test {
  protected:
-  void Prepare(ClockedBackend& backend, Program& program, const Kind& kind, int lines) {
+  // The draws are the archive of Saturday or, by today's rules, the dated
+  // archive, a Wednesday or Saturday every three or four days from 1990 on.
+  void Prepare(ClockedBackend& backend, Program& program, const Kind& kind, int lines, bool today) {
     program.printer = &printer;
-    program.drawDay.day = Day::kSaturday;
-    program.drawDay.caption = FilesOf(Day::kSaturday).caption;
+    const Day day = today ? Day::kToday : Day::kSaturday;
+    program.drawDay.day = day;
+    program.drawDay.caption = FilesOf(day).caption;
     std::mt19937 random(3);
+    std::mt19937 superzahl(5);
     std::vector<int> numbers(49);
     std::iota(numbers.begin(), numbers.end(), 1);
+    DrawDate date{1990, 1, 3};
     for (int slot = 1; slot <= kDraws; ++slot) {
       std::shuffle(numbers.begin(), numbers.end(), random);
       for (int field = 0; field < 7; ++field) {
         program.archive.at(field, slot) = static_cast<std::uint8_t>(numbers[static_cast<std::size_t>(field)]);
       }
+      DatedDraw dated{date, {}, static_cast<int>(superzahl() % 10), kNoQuotas};
+      std::copy_n(numbers.begin(), 6, dated.draw.numbers.begin());
+      std::sort(dated.draw.numbers.begin(), dated.draw.numbers.end());
+      program.datedDraws.push_back(dated);
+      date = AddDays(date, IsWednesday(date) ? 3 : 4);
     }
     program.drawCount = kDraws;
     std::filesystem::create_directory(directory.Path() / kind.folder);
@@ -126,7 +155,7 @@ class EvaluationTiming : public ::testing::Test {
       bytes += "*\r\n";
     }
     directory.WriteFile(kind.folder + "/" + kind.file, bytes);
-    backend.Type(kind.keys);
+    backend.Type(kind.menuKeys + (today ? kTodayKeys : kClassicKeys));
   }
   static void Run(const Kind& kind, Program& program) {
     try {
@@ -140,14 +169,14 @@ class EvaluationTiming : public ::testing::Test {
 };
 
 TEST_F(EvaluationTiming, ResultsAreWrittenAtMostEvery20MsAndCompleteAtTheEnd) {
-  for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
+  for (const auto& [kind, today] : KindsAndRules()) {
+    SCOPED_TRACE(std::string(kind.name) + (today ? ", today's rules" : ""));
     const int lines = 200;
     ClockedBackend backend(ClockedBackend::Clock::kStepping);
     Console timed(backend);
     backend.console = &timed;
     Program program(timed);
-    Prepare(backend, program, kind, lines);
+    Prepare(backend, program, kind, lines, today);
     Run(kind, program);
 
     // The count shown changes at most every 20 ms while the file is
@@ -166,13 +195,13 @@ TEST_F(EvaluationTiming, ResultsAreWrittenAtMostEvery20MsAndCompleteAtTheEnd) {
 }
 
 TEST_F(EvaluationTiming, EscIsTakenWithin10Ms) {
-  for (const Kind& kind : kKinds) {
-    SCOPED_TRACE(kind.name);
+  for (const auto& [kind, today] : KindsAndRules()) {
+    SCOPED_TRACE(std::string(kind.name) + (today ? ", today's rules" : ""));
     ClockedBackend backend(ClockedBackend::Clock::kReal);
     Console timed(backend);
     Program program(timed);
     // Far more lines than the 5 ms until Esc can evaluate.
-    Prepare(backend, program, kind, kind.numberCount == 6 ? 200000 : kind.numberCount == 26 ? 2000 : 50000);
+    Prepare(backend, program, kind, kind.numberCount == 6 ? 200000 : kind.numberCount == 26 ? 2000 : 50000, today);
     Run(kind, program);
     ASSERT_GE(backend.escLatency.count(), 0) << "the evaluation ended before Esc came";
     EXPECT_LT(backend.escLatency.count(), 10000);

@@ -49,7 +49,8 @@ TEST(ShippedManual, FitsTheViewer) {
   const std::string text = Cp437TextToUtf8(file);
   for (const char* word : {"Bedienungsanleitung", "Vorauswahl - Menü", "Hauptmenü", "Lotto spielen", "Lotto auswerten",
                            "Ein / Ausgabe", "Zahlen filtern", "Farbeinstellungen", "szahlen.dat", "mzahlen.dat",
-                           "sset.set", "hilfe.hlp", "tab609.vew", "Esc", "kugelfix heute", "dzahlen.dat"}) {
+                           "sset.set", "hilfe.hlp", "tab609.vew", "Esc", "kugelfix heute", "dzahlen.dat",
+                           "superz.dat", "KUGELFIX_GEBUEHR"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word;
   }
 }

@@ -1,6 +1,7 @@
 // Text placement and the colour rule on the scripted console.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "platform/cp437.h"
@@ -56,6 +57,23 @@ TEST(RightAligned, PadsWithLeadingBlanksAndNeverCuts) {
     const char* text;
   } cases[] = {{7, 5, "    7"}, {2917, 5, " 2917"}, {12345, 5, "12345"}, {123456, 5, "123456"}, {0, 2, " 0"}};
   for (const auto& c : cases) EXPECT_EQ(RightAligned(c.value, c.width), c.text);
+}
+
+TEST(EuroAmount, WritesCentsAsEuroWithGroupedThousandsAndADecimalComma) {
+  const struct {
+    long long cents;
+    const char* text;
+  } cases[] = {{0, "0,00"},
+               {5, "0,05"},
+               {40, "0,40"},
+               {1240, "12,40"},
+               {99999, "999,99"},
+               {100000, "1.000,00"},
+               {123456789, "1.234.567,89"},
+               {-5, "-0,05"},
+               {-100000, "-1.000,00"},
+               {std::numeric_limits<long long>::min(), "-92.233.720.368.547.758,08"}};
+  for (const auto& c : cases) EXPECT_EQ(EuroAmount(c.cents), c.text) << c.cents;
 }
 
 TEST(CutFromLeft, KeepsWhatFitsAndCutsLongTextFromTheLeft) {
