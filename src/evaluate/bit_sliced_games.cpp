@@ -26,10 +26,8 @@ void AddTally(WinCounts& wins, bool saturday, const Tally& tally) {
   }
 }
 
-// The classes of six one-bit numbers per bit position: their sum as three
-// bit planes (b2 b1 b0), then 6 is 110 (7 cannot occur), 5 is 101, 4 is 100
-// and 3 is 011. Bits is a machine word or an AVX2 register; both take the
-// same operators.
+// The classes of six one-bit numbers per bit position from their sum: 6 is
+// 110 (7 cannot occur), 5 is 101, 4 is 100 and 3 is 011.
 template <typename Bits>
 struct Classes {
   Bits six, five, four, three;
@@ -37,19 +35,9 @@ struct Classes {
 
 template <typename Bits>
 [[gnu::always_inline]] inline Classes<Bits> ClassesOfSix(const Bits (&in)[6]) {
-  const Bits ab = in[0] ^ in[1];
-  const Bits s1 = ab ^ in[2];
-  const Bits c1 = (in[0] & in[1]) | (ab & in[2]);
-  const Bits de = in[3] ^ in[4];
-  const Bits s2 = de ^ in[5];
-  const Bits c2 = (in[3] & in[4]) | (de & in[5]);
-  const Bits b0 = s1 ^ s2;
-  const Bits c3 = s1 & s2;
-  const Bits c12 = c1 ^ c2;
-  const Bits b1 = c12 ^ c3;
-  const Bits b2 = (c1 & c2) | (c12 & c3);
-  const Bits fourOrFive = b2 & ~b1;
-  return {b2 & b1, fourOrFive & b0, fourOrFive & ~b0, ~b2 & b1 & b0};
+  const SumPlanes<Bits> sum = SumOfSix(in);
+  const Bits fourOrFive = sum.four & ~sum.two;
+  return {sum.four & sum.two, fourOrFive & sum.one, fourOrFive & ~sum.one, ~sum.four & sum.two & sum.one};
 }
 
 // One word of 64 draws at a time, each class of the game or only five and

@@ -5,12 +5,6 @@
 #include "evaluate/bit_sliced_games.h"
 #include "platform/runtime_error.h"
 
-namespace {
-
-void SetBit(DrawBits& bits, std::size_t slot) { bits.word[slot / 64] |= std::uint64_t{1} << (slot % 64); }
-
-}  // namespace
-
 void AddTargetDraw(TargetDraws& targets, const DrawValues& draw) {
   const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxDraws - 1, "TargetDraws"));
   targets.draws[slot] = draw;
@@ -19,14 +13,14 @@ void AddTargetDraw(TargetDraws& targets, const DrawValues& draw) {
   for (int number : numbers) {
     if (!IsLottoNumber(number)) continue;
     if (std::count(numbers.begin(), numbers.end(), number) == 1) {
-      SetBit(targets.drawn[static_cast<std::size_t>(number)], slot);
+      SetDrawBit(targets.drawn[static_cast<std::size_t>(number)], slot);
     } else {
       repeats = true;
     }
   }
-  if (IsLottoNumber(draw.zz)) SetBit(targets.zzIs[static_cast<std::size_t>(draw.zz)], slot);
+  if (IsLottoNumber(draw.zz)) SetDrawBit(targets.zzIs[static_cast<std::size_t>(draw.zz)], slot);
   if (repeats) {
-    SetBit(targets.repeats, slot);
+    SetDrawBit(targets.repeats, slot);
     ++targets.repeating;
   }
   ++targets.count;
@@ -36,9 +30,7 @@ void AddArchivedDraws(TargetDraws& targets, const DrawArchive& archive, const Dr
   for (int slot = range.first; slot <= range.last; ++slot) AddTargetDraw(targets, ArchivedDraw(archive, slot));
 }
 
-int DrawWordCount(const TargetDraws& targets) {
-  return (targets.count + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
-}
+int DrawWordCount(const TargetDraws& targets) { return DrawWordsFor(targets.count); }
 
 void ClassifyAgainstTargets(WinCounts& wins, bool saturday, const SixNumbers& game, const TargetDraws& targets,
                             MachinePath path) {

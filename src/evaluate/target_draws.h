@@ -10,16 +10,13 @@
 
 #include "archive/draw_archive.h"
 #include "archive/draw_range.h"
+#include "evaluate/draw_bits.h"
 #include "evaluate/machine_path.h"
 #include "evaluate/win_counts.h"
 
-// 64 targets a word, kMaxDraws rounded up to whole blocks of four words
-// (what one AVX2 register holds); bits beyond the count stay 0.
-constexpr int kDrawBlockWords = 4;
-constexpr int kDrawWords = (kMaxDraws + 64 * kDrawBlockWords - 1) / (64 * kDrawBlockWords) * kDrawBlockWords;
-struct alignas(32) DrawBits {
-  std::array<std::uint64_t, kDrawWords> word{};
-};
+// The targets' bit sets: kMaxDraws rounded up to whole blocks of words.
+constexpr int kDrawWords = DrawWordsFor(kMaxDraws);
+using DrawBits = BitsOverDraws<kDrawWords>;
 
 struct TargetDraws {
   int count = 0;

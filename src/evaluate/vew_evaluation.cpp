@@ -17,25 +17,13 @@ namespace {
 // of at most six rows' sets, and a row whose number stands again further on
 // is never hit.
 bool FitsBitSets(const VewTable& table, std::size_t games, std::span<const int> line, const TargetDraws& targets) {
-  if (targets.repeating != 0 || table.planeCount > 1 || line.size() > static_cast<std::size_t>(kMaxVewNumbers)) {
-    return false;
-  }
-  if (!std::all_of(line.begin(), line.end(), IsLottoNumber)) return false;
-  for (std::size_t k = 1; k <= games; ++k) {
-    if (std::popcount(table.columns[k][0]) > 6) return false;
-  }
-  return true;
+  if (targets.repeating != 0 || !VewTableFitsBitSets(table, games, line)) return false;
+  return std::all_of(line.begin(), line.end(), IsLottoNumber);
 }
 
 void CountByBitSets(const VewTable& table, std::size_t games, bool saturday, std::span<const int> line,
                     const TargetDraws& targets, WinCounts& wins, MachinePath path) {
-  // Row r + 1 stands for line[r]; row 0 and the earlier copies of a repeated
-  // number for the empty sets of number 0.
-  std::array<std::size_t, kMaxVewNumbers + 1> rowNumber{};
-  for (std::size_t r = 0; r < line.size(); ++r) {
-    const bool last = std::find(line.begin() + static_cast<std::ptrdiff_t>(r) + 1, line.end(), line[r]) == line.end();
-    rowNumber[r + 1] = last ? static_cast<std::size_t>(line[r]) : 0;
-  }
+  const VewRowNumbers rowNumber = VewRowNumbersOf(line);
   std::array<GameBits, kMaxVewGames> bits;
   for (std::size_t k = 1; k <= games; ++k) {
     GameBits& game = bits[k - 1];
@@ -104,18 +92,11 @@ void CountVewLine(const VewTable& table, int gameCount, bool saturday, std::span
 void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std::span<const int> line,
                        const TargetDraws& targets, WinCounts& wins) {
   const auto games = static_cast<std::size_t>(CheckRange(gameCount, 1, kMaxVewGames, "EvaluateVewLine"));
-  const auto rowOf = [&line](int value) {
-    std::size_t row = 0;
-    for (std::size_t r = 0; r < line.size(); ++r) {
-      if (line[r] == value) row = r + 1;
-    }
-    return row;
-  };
   for (std::size_t t = 0; t < static_cast<std::size_t>(targets.count); ++t) {
     std::array<std::size_t, 6> rows{};
     const DrawValues& draw = targets.draws[t];
-    for (std::size_t i = 0; i < 6; ++i) rows[i] = rowOf(draw.numbers[i]);
-    const std::size_t zzRow = draw.zz == 0 ? 0 : rowOf(draw.zz);
+    for (std::size_t i = 0; i < 6; ++i) rows[i] = VewRowOf(line, draw.numbers[i]);
+    const std::size_t zzRow = draw.zz == 0 ? 0 : VewRowOf(line, draw.zz);
     for (std::size_t k = 1; k <= games; ++k) {
       int hits = 0;
       for (std::size_t row : rows) hits += table.cells[row][k];
@@ -123,6 +104,31 @@ void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std:
       if (GameCount* counter = WinClass(wins, saturday, hits, holdsZZ)) ++*counter;
     }
   }
+}
+
+bool VewTableFitsBitSets(const VewTable& table, std::size_t games, std::span<const int> line) {
+  if (table.planeCount > 1 || line.size() > static_cast<std::size_t>(kMaxVewNumbers)) return false;
+  for (std::size_t k = 1; k <= games; ++k) {
+    if (std::popcount(table.columns[k][0]) > 6) return false;
+  }
+  return true;
+}
+
+VewRowNumbers VewRowNumbersOf(std::span<const int> line) {
+  VewRowNumbers rowNumber{};
+  for (std::size_t r = 0; r < line.size(); ++r) {
+    const bool last = std::find(line.begin() + static_cast<std::ptrdiff_t>(r) + 1, line.end(), line[r]) == line.end();
+    rowNumber[r + 1] = last && IsLottoNumber(line[r]) ? static_cast<std::size_t>(line[r]) : 0;
+  }
+  return rowNumber;
+}
+
+std::size_t VewRowOf(std::span<const int> line, int value) {
+  std::size_t row = 0;
+  for (std::size_t r = 0; r < line.size(); ++r) {
+    if (line[r] == value) row = r + 1;
+  }
+  return row;
 }
 
 MenuNext RunVewEvaluation(Program& program, const SystemDefinition& system) {

@@ -3,6 +3,8 @@
 // every target draw is counted into its win class.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "evaluate/target_draws.h"
@@ -32,6 +34,19 @@ void CountVewLine(const VewTable& table, int gameCount, bool saturday, std::span
 // The rule as it reads, draw by draw and cell by cell.
 void CountVewLinePlain(const VewTable& table, int gameCount, bool saturday, std::span<const int> line,
                        const TargetDraws& targets, WinCounts& wins);
+
+// The pieces both evaluations by bit sets share. Whether the table's
+// columns 1..games hold at most six 1s and no other digit, and the line fits
+// the table's rows: then a game's hits are the sum of at most six rows' sets.
+bool VewTableFitsBitSets(const VewTable& table, std::size_t games, std::span<const int> line);
+// The number whose set stands for each row: row r + 1 for line[r]; 0 (the
+// empty set) for row 0, for a number that stands again further on in the
+// line (only its last row is hit) and for one outside 1..49.
+using VewRowNumbers = std::array<std::size_t, kMaxVewNumbers + 1>;
+VewRowNumbers VewRowNumbersOf(std::span<const int> line);
+// The row a drawn number hits: that of its last position in the line, 0 when
+// it is not there.
+std::size_t VewRowOf(std::span<const int> line, int value);
 
 // Loads and checks the system's table, then its sub-menu with "heute" and
 // "seit es Lotto gibt" until Esc there or during an evaluation.

@@ -20,9 +20,6 @@ void AddWins(WinCounts& wins, const WinCounts& row, GameCount times) {
   wins.three += row.three * times;
 }
 
-// A block of words of draws, one per lane: one AVX2 register.
-using Lanes = std::uint64_t __attribute__((vector_size(8 * kDrawBlockWords)));
-
 // The counting itself, compiled once for each path. The hits of the line
 // per draw are added up bit-sliced: bit planes one, two and four of a
 // counter per draw. A draw holds at most six numbers once, so no counter
@@ -32,23 +29,21 @@ using Lanes = std::uint64_t __attribute__((vector_size(8 * kDrawBlockWords)));
   std::array<std::int32_t, 8> tally{};
   const auto words = static_cast<std::size_t>(DrawWordCount(targets));
   for (std::size_t word = 0; word < words; word += kDrawBlockWords) {
-    Lanes ones{}, twos{}, fours{}, holdsZZ{};
+    SumPlanes<DrawBlock> sum{};
+    DrawBlock holdsZZ{};
     for (const int number : line) {
       const auto n = static_cast<std::size_t>(number);
-      Lanes drawn, zz;
+      DrawBlock drawn, zz;
       std::memcpy(&drawn, &targets.drawn[n].word[word], sizeof drawn);
       std::memcpy(&zz, &targets.zzIs[n].word[word], sizeof zz);
-      const Lanes carry = ones & drawn;
-      ones ^= drawn;
-      fours |= twos & carry;
-      twos ^= carry;
+      AddToPlanes(sum, drawn);
       holdsZZ |= zz;
     }
-    Lanes repeats;
+    DrawBlock repeats;
     std::memcpy(&repeats, &targets.repeats.word[word], sizeof repeats);
-    const Lanes counted = ~repeats;
-    const Lanes hits[4] = {counted & ~fours & twos & ones, counted & fours & ~twos & ~ones,
-                           counted & fours & ~twos & ones, counted & fours & twos};
+    const DrawBlock counted = ~repeats;
+    const DrawBlock hits[4] = {counted & ~sum.four & sum.two & sum.one, counted & sum.four & ~sum.two & ~sum.one,
+                               counted & sum.four & ~sum.two & sum.one, counted & sum.four & sum.two};
     for (std::size_t lane = 0; lane < kDrawBlockWords; ++lane) {
       for (std::size_t h = 0; h < 4; ++h) {
         tally[h * 2] += std::popcount(hits[h][lane] & ~holdsZZ[lane]);
@@ -71,18 +66,6 @@ KUGELFIX_TARGET_POPCNT void CountSituationsOn(PopcntPath, const TargetDraws& tar
 KUGELFIX_TARGET_AVX2 void CountSituationsOn(Avx2Path, const TargetDraws& targets, std::span<const int> line,
                                             SituationCounts& counts) {
   CountSituationsIn(targets, line, counts);
-}
-
-// Whether the line is distinct numbers 1..49, as the sets need.
-bool FitsTheSets(std::span<const int> line) {
-  std::uint64_t seen = 0;
-  for (const int number : line) {
-    if (!IsLottoNumber(number)) return false;
-    const std::uint64_t bit = std::uint64_t{1} << number;
-    if (seen & bit) return false;
-    seen |= bit;
-  }
-  return true;
 }
 
 bool EvaluateKindLine(Program& program, const EvaluationKind& kind, WinCounts& wins, std::span<const int> line,
@@ -115,6 +98,17 @@ static_assert([] {
 
 }  // namespace
 
+bool DistinctLottoNumbers(std::span<const int> line) {
+  std::uint64_t seen = 0;
+  for (const int number : line) {
+    if (!IsLottoNumber(number)) return false;
+    const std::uint64_t bit = std::uint64_t{1} << number;
+    if (seen & bit) return false;
+    seen |= bit;
+  }
+  return true;
+}
+
 void EvaluateVollsystemLine(const WinClassTable& table, bool saturday, std::span<const int> line,
                             const DrawValues& draw, WinCounts& wins) {
   int hits = 0;
@@ -138,7 +132,7 @@ void CountSituations(const TargetDraws& targets, std::span<const int> line, Situ
 
 void EvaluateVollsystemTargets(const WinClassTable& table, bool saturday, std::span<const int> line,
                                const TargetDraws& targets, WinCounts& wins, MachinePath path) {
-  if (!FitsTheSets(line)) {
+  if (!DistinctLottoNumbers(line)) {
     EvaluateVollsystemTargetsPlain(table, saturday, line, targets, wins);
     return;
   }

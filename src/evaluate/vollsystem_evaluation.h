@@ -35,6 +35,9 @@ using SituationCounts = std::array<GameCount, 8>;
 void CountSituations(const TargetDraws& targets, std::span<const int> line, SituationCounts& counts,
                      MachinePath path = FastestMachinePath());
 
+// Whether the line is distinct numbers 1..49, as the bit sets need.
+bool DistinctLottoNumbers(std::span<const int> line);
+
 // What the line wins against every target draw, added to wins: by the bit
 // sets when the line is distinct numbers 1..49 (and the rule itself for the
 // targets that repeat a number), else by the rule itself draw by draw.

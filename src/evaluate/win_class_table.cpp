@@ -6,14 +6,6 @@ namespace {
 
 constexpr int kBetSize = 6;
 
-// The ways to choose k of n; 0 where there are none (also for n < 0).
-constexpr GameCount Choose(int n, int k) {
-  if (n < 0 || k < 0 || k > n) return 0;
-  GameCount ways = 1;
-  for (int i = 1; i <= k; ++i) ways = ways * (n - k + i) / i;
-  return ways;
-}
-
 // The bets of a line of numberCount system numbers that holds hits drawn
 // numbers and, when holdsZZ, ZZ among the others, by class: a bet of k drawn
 // numbers takes its other 6 - k numbers from the undrawn ones, with ZZ or

@@ -10,6 +10,14 @@
 // The most system numbers of a Vollsystem.
 constexpr int kMaxVollsystemNumbers = 16;
 
+// The ways to choose k of n; 0 where there are none (also for n < 0).
+constexpr GameCount Choose(int n, int k) {
+  if (n < 0 || k < 0 || k > n) return 0;
+  GameCount ways = 1;
+  for (int i = 1; i <= k; ++i) ways = ways * (n - k + i) / i;
+  return ways;
+}
+
 // Rows 1..6 on Wednesday, 1..8 on Saturday (index row - 1); each row holds a
 // count per win class of the day (Wednesday's threePlusZZ stays 0).
 struct WinClassTable {
