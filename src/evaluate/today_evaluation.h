@@ -80,6 +80,8 @@ struct TodayResult {
   std::int64_t stakeCents = 0;
   std::int64_t winCents = 0;
   GameCount withoutQuota = 0;
+
+  bool operator==(const TodayResult&) const = default;
 };
 
 // A result of no lines yet over the targets' draws.
@@ -106,7 +108,8 @@ void AddTodayVewLine(TodayResult& result, const TodayTargets& targets, const Vew
 void AddTodayVollsystemLine(TodayResult& result, const TodayTargets& targets, std::span<const int> line,
                             MachinePath path = FastestMachinePath());
 
-// The plain rule of each, game by game and draw by draw.
+// The plain rule of each, draw by draw: Normal and VEW game by game, a
+// Vollsystem by the binomial counts of the line's hits.
 void AddTodayNormalLinePlain(TodayResult& result, const TodayTargets& targets, std::span<const int> line);
 void AddTodayVewLinePlain(TodayResult& result, const TodayTargets& targets, const VewTable& table, int gamesPerLine,
                           std::span<const int> line);

@@ -177,4 +177,203 @@ TEST(TodayEvaluation, SelectionByDatesAndDays) {
   }
 }
 
+// Dated draws on consecutive draw days around 04.05.2013 (or from 1955 for a
+// long archive), numbers mostly from the pool so that every class is
+// reached, Superzahlen 0..9 and now and then none, quotas known, 0 or
+// unknown.
+std::vector<DatedDraw> RandomArchive(std::mt19937& random, std::vector<int> pool, int count) {
+  std::vector<DatedDraw> archive;
+  DrawDate date = count > 3000 ? DrawDate{1955, 10, 9} : AddDays(DrawDate{2013, 5, 4}, -7 * (count / 4));
+  std::vector<int> others(49);
+  std::iota(others.begin(), others.end(), 1);
+  for (int d = 0; d < count; ++d) {
+    std::shuffle(pool.begin(), pool.end(), random);
+    std::shuffle(others.begin(), others.end(), random);
+    SixNumbers numbers{};
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::vector<int>& from = random() % 4 == 0 ? others : pool;
+      for (std::size_t j = 0;; ++j) {
+        const int n = from[(i + j) % from.size()];
+        if (std::find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(taken), n) ==
+            numbers.begin() + static_cast<std::ptrdiff_t>(taken)) {
+          numbers[taken++] = n;
+          break;
+        }
+      }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    Quotas quotas{};
+    for (std::int64_t& quota : quotas) {
+      const unsigned kind = random() % 8;
+      quota = kind == 0 ? kNoQuota : kind == 1 ? 0 : static_cast<std::int64_t>(random() % 100000000);
+    }
+    archive.push_back(Draw(date, numbers, random() % 12 == 0 ? kNoSuperzahl : static_cast<int>(random() % 10), quotas));
+    date = AddDays(date, IsWednesday(date) ? 3 : 4);
+  }
+  return archive;
+}
+
+std::string PathName(MachinePath path) {
+  const char* names[] = {"baseline", "popcnt", "avx2"};
+  return names[static_cast<int>(path)];
+}
+
+constexpr int kDrawCounts[] = {1, 2, 70, 300, 5000, kMaxDatedDraws};
+
+// Runs check(targets, random) for archives of every length, each with a
+// ticket of a random Superzahl (or none) and fee.
+template <typename Check>
+void OnRandomArchives(unsigned seed, const std::vector<int>& pool, Check check) {
+  std::mt19937 random(seed);
+  for (const int count : kDrawCounts) {
+    const int superzahl = random() % 11 == 10 ? kNoSuperzahl : static_cast<int>(random() % 10);
+    auto targets = Targets(superzahl, static_cast<std::int64_t>(random() % 50));
+    const std::vector<DatedDraw> archive = RandomArchive(random, pool, count);
+    AddSelectedDraws(*targets, archive, {{1900, 1, 1}, {2100, 1, 1}, TodayDays::kBoth});
+    SCOPED_TRACE(std::to_string(count) + " draws, Superzahl " + std::to_string(superzahl));
+    check(*targets, random);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The kernel on every path this processor runs gives the plain rule's result.
+template <typename Kernel, typename Plain>
+void ExpectKernelAsPlain(const TodayTargets& targets, Kernel kernel, Plain plain) {
+  TodayResult expected = StartTodayResult(targets);
+  plain(expected);
+  for (const MachinePath path : kMachinePaths) {
+    if (!MachineRuns(path)) continue;
+    SCOPED_TRACE(PathName(path));
+    TodayResult result = StartTodayResult(targets);
+    kernel(result, path);
+    EXPECT_EQ(result.classes, expected.classes);
+    EXPECT_EQ(result, expected);
+  }
+}
+
+TEST(TodayEvaluation, NormalLinesOnEveryPathAsThePlainRule) {
+  const std::vector<int> pool = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  OnRandomArchives(20, pool, [&](const TodayTargets& targets, std::mt19937& random) {
+    for (int g = 0; g < 30; ++g) {
+      // Numbers of the pool and beside it, repeated now and then; some lines
+      // with an unreadable field (0) or a number beyond 49.
+      std::vector<int> line(6);
+      for (int& n : line) n = 1 + static_cast<int>(random() % 12);
+      if (g % 10 == 9) line[random() % 6] = g % 20 == 9 ? 0 : 55;
+      ExpectKernelAsPlain(
+          targets, [&](TodayResult& r, MachinePath path) { AddTodayNormalLine(r, targets, line, path); },
+          [&](TodayResult& r) { AddTodayNormalLinePlain(r, targets, line); });
+    }
+  });
+}
+
+// A line of the system's count of numbers from the pool and beside it; one
+// in ten with an unreadable field, one in ten repeating a number.
+std::vector<int> RandomLine(std::mt19937& random, std::vector<int> numbers, int count, int trial) {
+  std::shuffle(numbers.begin(), numbers.end(), random);
+  std::vector<int> line(numbers.begin(), numbers.begin() + count);
+  if (trial % 10 == 3) line[random() % line.size()] = 0;
+  if (trial % 10 == 7) line[random() % line.size()] = line[random() % line.size()];
+  return line;
+}
+
+std::vector<int> Numbers(int first, int last) {
+  std::vector<int> numbers(static_cast<std::size_t>(last - first + 1));
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
+TEST(TodayEvaluation, VewLinesOnEveryPathAsThePlainRule) {
+  TempWorkingDirectory directory;
+  for (const SystemDefinition& system : kVewSystems) {
+    SCOPED_TRACE(std::string(system.systemName));
+    directory.CopyDataFile(system.tableFile);
+    const VewTable table = LoadVewTable(system);
+    const std::vector<int> pool = Numbers(1, system.numberCount + 3);
+    OnRandomArchives(system.numberCount, pool, [&](const TodayTargets& targets, std::mt19937& random) {
+      for (int trial = 0; trial < 6; ++trial) {
+        const std::vector<int> line = RandomLine(random, pool, system.numberCount, trial);
+        ExpectKernelAsPlain(
+            targets,
+            [&](TodayResult& r, MachinePath path) { AddTodayVewLine(r, targets, table, system.gameCount, line, path); },
+            [&](TodayResult& r) { AddTodayVewLinePlain(r, targets, table, system.gameCount, line); });
+      }
+    });
+  }
+}
+
+TEST(TodayEvaluation, VollsystemLinesOnEveryPathAsThePlainRule) {
+  for (const SystemDefinition& system : kVollsysteme) {
+    SCOPED_TRACE(std::string(system.systemName));
+    const std::vector<int> pool = Numbers(1, system.numberCount + 3);
+    OnRandomArchives(system.numberCount, pool, [&](const TodayTargets& targets, std::mt19937& random) {
+      for (int trial = 0; trial < 6; ++trial) {
+        const std::vector<int> line = RandomLine(random, pool, system.numberCount, trial);
+        ExpectKernelAsPlain(
+            targets, [&](TodayResult& r, MachinePath path) { AddTodayVollsystemLine(r, targets, line, path); },
+            [&](TodayResult& r) { AddTodayVollsystemLinePlain(r, targets, line); });
+      }
+    });
+  }
+}
+
+// What the games of a line win, each played as a Normal line on its own:
+// the classes and the money (the fee counted once, as for one ticket).
+TodayResult GamesOneByOne(const TodayTargets& targets, const std::vector<std::vector<int>>& games) {
+  TodayResult result = StartTodayResult(targets);
+  for (const std::vector<int>& game : games) AddTodayNormalLinePlain(result, targets, game);
+  result.lines = 1;
+  return result;
+}
+
+TEST(TodayEvaluation, VewAndVollsystemLinesAsTheirGamesOneByOne) {
+  TempWorkingDirectory directory;
+  std::mt19937 random(626);
+  const std::vector<int> all = Numbers(1, 49);
+  for (const SystemDefinition& system : kVewSystems) {
+    SCOPED_TRACE(std::string(system.systemName));
+    directory.CopyDataFile(system.tableFile);
+    const VewTable table = LoadVewTable(system);
+    const std::vector<int> pool = Numbers(1, system.numberCount + 2);
+    auto targets = Targets(static_cast<int>(random() % 10), 7);
+    AddSelectedDraws(*targets, RandomArchive(random, pool, 300), {});
+    for (int trial = 0; trial < 5; ++trial) {
+      std::vector<int> line = RandomLine(random, pool, system.numberCount, 0);
+      std::vector<std::vector<int>> games;
+      for (int k = 1; k <= system.gameCount; ++k) {
+        std::vector<int> game;
+        for (int row = 1; row <= system.numberCount; ++row) {
+          if (table.at(row, k) == 1) game.push_back(line[static_cast<std::size_t>(row - 1)]);
+        }
+        games.push_back(game);
+      }
+      TodayResult result = StartTodayResult(*targets);
+      AddTodayVewLine(result, *targets, table, system.gameCount, line);
+      EXPECT_EQ(result, GamesOneByOne(*targets, games));
+    }
+  }
+  for (const SystemDefinition& system : kVollsysteme) {
+    SCOPED_TRACE(std::string(system.systemName));
+    const std::vector<int> pool = Numbers(1, system.numberCount + 2);
+    auto targets = Targets(static_cast<int>(random() % 10), 7);
+    AddSelectedDraws(*targets, RandomArchive(random, pool, 40), {});
+    std::vector<int> line = RandomLine(random, pool, system.numberCount, 0);
+    std::vector<std::vector<int>> games;
+    std::vector<bool> chosen(line.size(), false);
+    std::fill(chosen.begin(), chosen.begin() + 6, true);
+    do {
+      std::vector<int> game;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (chosen[i]) game.push_back(line[i]);
+      }
+      games.push_back(game);
+    } while (std::prev_permutation(chosen.begin(), chosen.end()));
+    ASSERT_EQ(static_cast<int>(games.size()), system.gameCount);
+    TodayResult result = StartTodayResult(*targets);
+    AddTodayVollsystemLine(result, *targets, line);
+    EXPECT_EQ(result, GamesOneByOne(*targets, games));
+  }
+}
+
 }  // namespace
