@@ -159,15 +159,20 @@ struct ScriptedProgram {
   std::unique_ptr<Program> program;
 };
 
+// The benchmarks whose ratios are printed: the kernel, the plain rule, the
+// whole run and the one-line run of one workload ("" for one not run).
+struct RatioNames {
+  std::string kernel, plain, wholeRun, oneLineRun;
+};
+
 // Keeps the time of each benchmark, the median where it repeats, and prints
-// the ratios at the end.
+// the ratios of each workload at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
-      : kernel_(std::move(kernel)),
-        plain_(std::move(plain)),
-        whole_(std::move(wholeRun)),
-        oneLine_(std::move(oneLineRun)) {}
+      : RatioReporter(std::vector<RatioNames>{
+            {std::move(kernel), std::move(plain), std::move(wholeRun), std::move(oneLineRun)}}) {}
+  explicit RatioReporter(std::vector<RatioNames> workloads) : workloads_(std::move(workloads)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     // The repetitions come first, their aggregates after them.
@@ -181,18 +186,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
-    if (has(plain_) && has(kernel_)) {
-      std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
-    }
-    if (has(whole_) && has(oneLine_) && has(kernel_)) {
-      const double aboveFixed = times_[whole_] - times_[oneLine_];
-      std::cout << whole_ << " - " << oneLine_ << " = " << aboveFixed << " ms, / " << kernel_ << " = "
-                << aboveFixed / times_[kernel_] << "\n";
+    for (const auto& [kernel, plain, whole, oneLine] : workloads_) {
+      if (has(plain) && has(kernel)) {
+        std::cout << plain << " / " << kernel << " = " << times_[plain] / times_[kernel] << "\n";
+      }
+      if (has(whole) && has(oneLine) && has(kernel)) {
+        const double aboveFixed = times_[whole] - times_[oneLine];
+        std::cout << whole << " - " << oneLine << " = " << aboveFixed << " ms, / " << kernel << " = "
+                  << aboveFixed / times_[kernel] << "\n";
+      }
     }
   }
 
  private:
-  std::string kernel_, plain_, whole_, oneLine_;
+  std::vector<RatioNames> workloads_;
   std::map<std::string, double> times_;
 };
 
