@@ -160,8 +160,13 @@ void BM_Command(benchmark::State& state, Kind kind) {
   for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(w.lines.at(kind)[static_cast<std::size_t>(i)]));
   const BenchDirectory directory(data.folder, data.file, lines, {std::string(kVewSystems[5].tableFile)});
   WriteDatedArchive(w.draws);
-  const std::vector<std::string> arguments = {"check",   "--json",   "--superzahl", std::to_string(kTicketSuperzahl),
-                                              "--from",  "01.01.1978", data.folder + "/" + data.file};
+  const std::vector<std::string> arguments = {"check",
+                                              "--json",
+                                              "--superzahl",
+                                              std::to_string(kTicketSuperzahl),
+                                              "--from",
+                                              "01.01.1978",
+                                              data.folder + "/" + data.file};
   const std::vector<std::filesystem::path> shipped;
   std::ostringstream out;
   std::ostringstream err;

@@ -34,7 +34,7 @@ enum class TicketKind { kNormal, kVew, kVollsystem };
 // A system a ticket is played in: its name for --system, where its
 // game-number files are kept, what one line holds.
 struct TicketSystem {
-  std::string name;             // "normal", "vew609", "voll016"
+  std::string name;  // "normal", "vew609", "voll016"
   TicketKind kind;
   std::string_view folder;      // below the data folder, as the evaluation keeps its files
   std::string_view systemName;  // "Vew - 609"
@@ -45,9 +45,7 @@ struct TicketSystem {
 };
 
 // "z6 " as a file's extension is written: "Z6".
-std::string ExtensionOf(std::string_view catalogued) {
-  return Cp437Upper(catalogued.substr(0, catalogued.find(' ')));
-}
+std::string ExtensionOf(std::string_view catalogued) { return Cp437Upper(catalogued.substr(0, catalogued.find(' '))); }
 
 // Normal-Lotto, the VEW systems and the Vollsysteme in catalogue order, each
 // named by the three digits its system name ends in.
@@ -175,10 +173,11 @@ std::optional<VewTable> TableOf(const CommandCall& call, const SystemDefinition&
     return std::nullopt;
   }
   std::string columns;
-  for (const int column : FaultyVewColumns(table, system)) columns += (columns.empty() ? "" : ", ") + std::to_string(column);
+  for (const int column : FaultyVewColumns(table, system))
+    columns += (columns.empty() ? "" : ", ") + std::to_string(column);
   if (!columns.empty()) {
-    call.err << call.name << ": Tabelle " << file << (columns.find(',') == std::string::npos ? ": Spalte " : ": Spalten ")
-             << columns
+    call.err << call.name << ": Tabelle " << file
+             << (columns.find(',') == std::string::npos ? ": Spalte " : ": Spalten ") << columns
              << " ohne genau sechs Einsen; ausgewertet wird mit der Tabelle, wie sie ist.\n";
   }
   return table;
@@ -187,14 +186,8 @@ std::optional<VewTable> TableOf(const CommandCall& call, const SystemDefinition&
 // Every line of the file, read as the classic evaluation reads it (each
 // number a field of two characters after the first, an unreadable field 0,
 // every line counted), added to the result by the ticket's system.
-bool AddFile(const CheckCall& check, const VewTable& table, const TodayTargets& targets, TodayResult& result,
-             CallFault& fault) {
-  const TicketSystem& system = *check.system;
-  TextFileReader file(TextFileReader::HostPath{check.file}, kNoByteLimit);
-  if (file.OpenError() != 0) {
-    fault = {kInputFault, "Spieldatei " + TerminalLine(check.file) + ": " + HostFileFault(file.OpenError())};
-    return false;
-  }
+void AddFile(TextFileReader& file, const TicketSystem& system, const VewTable& table, const TodayTargets& targets,
+             TodayResult& result) {
   std::array<int, kMaxLineNumbers> numbers{};
   const std::span<int> line(numbers.data(), static_cast<std::size_t>(system.numberCount));
   std::string text;
@@ -212,7 +205,6 @@ bool AddFile(const CheckCall& check, const VewTable& table, const TodayTargets& 
         break;
     }
   }
-  return true;
 }
 
 // 1234567 as "1.234.567".
@@ -253,7 +245,7 @@ std::string_view DaysText(DrawDays days) {
 void WriteTable(const CheckCall& check, const TodayTargets& targets, const std::vector<DatedDraw>& archive,
                 const TodayResult& result, std::ostream& out) {
   const DatedSelection& selection = check.selection;
-  const std::string to = selection.to ? DateText(*selection.to)
+  const std::string to = selection.to      ? DateText(*selection.to)
                          : archive.empty() ? std::string("zur letzten Ziehung")
                                            : DateText(archive.back().date);
   out << "Spieldatei  " << TerminalLine(check.file) << " (" << check.system->systemName << ")\n"
@@ -279,14 +271,20 @@ void WriteJson(const TodayResult& result, std::ostream& out) {
   Json classes = Json::object();
   for (std::size_t c = 0; c < kTodayClasses; ++c) classes[std::string(kTodayClassKeys[c])] = result.classes[c];
   const Json object = {
-      {"draws", result.draws},           {"fields", result.games},       {"classes", classes},
-      {"stake_cents", result.stakeCents}, {"win_cents", result.winCents}, {"without_quota", result.withoutQuota},
+      {"draws", result.draws},        {"fields", result.games},
+      {"classes", classes},           {"stake_cents", result.stakeCents},
+      {"win_cents", result.winCents}, {"without_quota", result.withoutQuota},
   };
   out << object.dump() << "\n";
 }
 
-// The evaluation of a checked call: the table, the draws, the file.
+// The evaluation of a checked call: the file opened, the table, the draws,
+// the file's lines.
 int Check(const CommandCall& call, const CheckCall& check) {
+  TextFileReader file(TextFileReader::HostPath{check.file}, kNoByteLimit);
+  if (file.OpenError() != 0) {
+    return InputFault(call, "Spieldatei " + TerminalLine(check.file) + ": " + HostFileFault(file.OpenError()));
+  }
   CallFault fault;
   VewTable table;
   if (check.system->kind == TicketKind::kVew) {
@@ -302,7 +300,7 @@ int Check(const CommandCall& call, const CheckCall& check) {
     if (Selected(draw, check.selection)) AddTodayDraw(*targets, draw);
   }
   TodayResult result = StartTodayResult(*targets);
-  if (!AddFile(check, table, *targets, result, fault)) return Refuse(call, fault);
+  AddFile(file, *check.system, table, *targets, result);
   if (check.json) {
     WriteJson(result, call.out);
   } else {
@@ -320,7 +318,7 @@ CommandOutcome RunCheck(const CommandCall& call) {
   try {
     return Check(call, *check);
   } catch (const RuntimeError& error) {
-    return InputFault(call, "Spieldatei " + TerminalLine(check->file) + " lässt sich nicht auswerten (" +
-                                Told(error) + ").");
+    return InputFault(call,
+                      "Spieldatei " + TerminalLine(check->file) + " lässt sich nicht auswerten (" + Told(error) + ").");
   }
 }

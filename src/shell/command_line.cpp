@@ -18,7 +18,7 @@ namespace {
 struct Command {
   std::string_view name;       // the first argument that calls it
   std::string_view shortName;  // the short form of the name, or ""
-  std::string_view usage;  // lines after the first, each after a "\n", continue it
+  std::string_view usage;      // lines after the first, each after a "\n", continue it
   std::string_view what;
   std::span<const std::string_view> options;
   CommandOutcome (*run)(const CommandCall& call);

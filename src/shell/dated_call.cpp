@@ -24,7 +24,8 @@ constexpr struct {
 std::optional<DrawDate> DateOf(const std::optional<std::string>& value, std::string_view option, CallFault& fault) {
   if (!value) return std::nullopt;
   const std::optional<DrawDate> date = ParseDrawDate(*value);
-  if (!date) fault = {kInputFault, std::string(option) + " \"" + TerminalLine(*value) + "\" ist kein Datum TT.MM.JJJJ."};
+  if (!date)
+    fault = {kInputFault, std::string(option) + " \"" + TerminalLine(*value) + "\" ist kein Datum TT.MM.JJJJ."};
   return date;
 }
 
@@ -46,9 +47,10 @@ std::optional<DatedSelection> SelectionOf(const CallArguments& arguments, std::o
   selection.from = from ? DateOf(from, "--from", fault) : defaultFrom;
   if (fault.exitCode == 0) selection.to = DateOf(arguments.ValueOf("--to"), "--to", fault);
   if (fault.exitCode == 0 && selection.from && selection.to && *selection.from > *selection.to) {
-    fault = {kInputFault, from ? "--from " + DateText(*selection.from) + " liegt nach --to " + DateText(*selection.to) + "."
-                               : "--to " + DateText(*selection.to) + " liegt vor dem " + DateText(*selection.from) +
-                                     ", dem Beginn ohne --from."};
+    fault = {kInputFault,
+             from ? "--from " + DateText(*selection.from) + " liegt nach --to " + DateText(*selection.to) + "."
+                  : "--to " + DateText(*selection.to) + " liegt vor dem " + DateText(*selection.from) +
+                        ", dem Beginn ohne --from."};
   }
   if (fault.exitCode != 0) return std::nullopt;
   return selection;

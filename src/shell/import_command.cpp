@@ -48,8 +48,8 @@ std::string ReadInput(const std::string& file) {
   const int error = ReadHostFile(file, kMaxInputBytes, bytes);
   if (error == 0) return bytes;
   RefuseHistory(file, error == EFBIG ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
-                                          " MiB; so groß ist keine Ziehungsdatei."
-                                    : HostFileFault(error));
+                                           " MiB; so groß ist keine Ziehungsdatei."
+                                     : HostFileFault(error));
 }
 
 // The run-time error as a message tells it.

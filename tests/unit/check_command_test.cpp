@@ -60,8 +60,9 @@ Json ExpectedJson(const Outcome& o) {
   const char* keys[] = {"6+SZ", "6", "5+SZ", "5", "4+SZ", "4", "3+SZ", "3", "2+SZ"};
   Json classes = Json::object();
   for (std::size_t c = 0; c < 9; ++c) classes[keys[c]] = o.classes[c];
-  return {{"draws", o.draws},           {"fields", o.fields},       {"classes", classes},
-          {"stake_cents", o.stakeCents}, {"win_cents", o.winCents}, {"without_quota", o.withoutQuota}};
+  return {{"draws", o.draws},        {"fields", o.fields},
+          {"classes", classes},      {"stake_cents", o.stakeCents},
+          {"win_cents", o.winCents}, {"without_quota", o.withoutQuota}};
 }
 
 class CheckCommand : public testing::Test {
@@ -121,7 +122,8 @@ TEST_F(CheckCommand, CountsClassesAndMoneyOfEachKindOfTicket) {
     EXPECT_EQ(answer, ExpectedJson(c.outcome));
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"draws", "fields", "classes", "stake_cents", "win_cents", "without_quota"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"draws", "fields", "classes", "stake_cents", "win_cents", "without_quota"}));
   }
 }
 
@@ -133,7 +135,8 @@ TEST_F(CheckCommand, ChoosesTheDrawsByDatesAndDaysWhereTheRulesChange) {
       // 01.05.2013: a 6+SZ and a 2+SZ, no money yet.
       {{"--from", "01.05.2013", "--to", "01.05.2013"}, {1, 3, {1, 0, 0, 0, 0, 0, 0, 0, 1}, 0, 0, 0}},
       // 04.05.2013: 1.00 a field, class 9 5.00, with the fee.
-      {{"--from", "04.05.2013", "--to", "04.05.2013", "--fee", "25"}, {1, 3, {0, 0, 0, 0, 0, 0, 2, 0, 1}, 325, 4780, 0}},
+      {{"--from", "04.05.2013", "--to", "04.05.2013", "--fee", "25"},
+       {1, 3, {0, 0, 0, 0, 0, 0, 2, 0, 1}, 325, 4780, 0}},
       // 19.09.2020: still 1.00 a field.
       {{"--from", "19.09.2020", "--to", "19.09.2020"}, {1, 3, {0, 0, 0, 0, 0, 1, 0, 0, 0}, 300, 0, 1}},
       // 23.09.2020: 1.20 a field, class 9 6.00.
@@ -273,7 +276,9 @@ TEST_F(CheckCommand, RefusesWrongCallsAndFaultyInput) {
       {{"check", "--fee", "1000000", normal},
        1,
        "kugelfix check: --fee \"1000000\" ist kein Betrag in Cent (0 bis 999999)."},
-      {{"check", "--from", "31.02.2020", normal}, 1, "kugelfix check: --from \"31.02.2020\" ist kein Datum TT.MM.JJJJ."},
+      {{"check", "--from", "31.02.2020", normal},
+       1,
+       "kugelfix check: --from \"31.02.2020\" ist kein Datum TT.MM.JJJJ."},
       {{"check", "--from", "02.01.2020", "--to", "01.01.2020", normal},
        1,
        "kugelfix check: --from 02.01.2020 liegt nach --to 01.01.2020."},
@@ -281,7 +286,9 @@ TEST_F(CheckCommand, RefusesWrongCallsAndFaultyInput) {
        1,
        "kugelfix check: --to 03.05.2013 liegt vor dem 04.05.2013, dem Beginn ohne --from."},
       {{"check", "NORMAL/FEHLT.Z6"}, 1, "kugelfix check: Spieldatei NORMAL/FEHLT.Z6: Die Datei gibt es nicht."},
-      {{"check", "--system", "normal", "NORMAL"}, 1, "kugelfix check: Spieldatei NORMAL: Das ist ein Ordner, keine Datei."},
+      {{"check", "--system", "normal", "NORMAL"},
+       1,
+       "kugelfix check: Spieldatei NORMAL: Das ist ein Ordner, keine Datei."},
       {{"check", "--system", "normal", "/dev/null"},
        1,
        "kugelfix check: Spieldatei /dev/null: Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät."},
@@ -302,7 +309,8 @@ TEST_F(CheckCommand, RefusesWrongCallsAndFaultyInput) {
   Answer answer = Call({"check", normal});
   EXPECT_EQ(answer.exitCode, 1);
   EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err, "kugelfix check: Ziehungsdatei dzahlen.dat, Zeile 7: Zahl 6 \"50\" ist keine Zahl von 1 bis 49.\n");
+  EXPECT_EQ(answer.err,
+            "kugelfix check: Ziehungsdatei dzahlen.dat, Zeile 7: Zahl 6 \"50\" ist keine Zahl von 1 bis 49.\n");
 
   std::filesystem::remove(directory.Path() / "dzahlen.dat");
   answer = Call({"check", "--json", normal});
