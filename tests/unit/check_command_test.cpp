@@ -298,27 +298,17 @@ TEST_F(CheckCommand, RefusesWrongCallsAndFaultyInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
-    const Answer answer = Call(c.arguments);
-    EXPECT_EQ(answer.exitCode, c.exitCode);
-    EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err.substr(0, answer.err.find('\n')), c.err);
-    EXPECT_EQ(answer.err.find("Aufruf: kugelfix") != std::string::npos, c.exitCode == 2) << "the usage on a wrong call";
+    ExpectRefused(c.arguments, c.exitCode, c.err);
   }
 
+  // The archive as kugelfix draws reads it, its faults said the same way.
   directory.WriteFile("dzahlen.dat", kArchive + "29.07.2026 Mi  3  5 10 14 25 50 3  -\r\n");
-  Answer answer = Call({"check", normal});
-  EXPECT_EQ(answer.exitCode, 1);
-  EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err,
-            "kugelfix check: Ziehungsdatei dzahlen.dat, Zeile 7: Zahl 6 \"50\" ist keine Zahl von 1 bis 49.\n");
-
+  ExpectRefused({"check", normal}, 1,
+                "kugelfix check: Ziehungsdatei dzahlen.dat, Zeile 7: Zahl 6 \"50\" ist keine Zahl von 1 bis 49.");
   std::filesystem::remove(directory.Path() / "dzahlen.dat");
-  answer = Call({"check", "--json", normal});
-  EXPECT_EQ(answer.exitCode, 1);
-  EXPECT_EQ(answer.out, "");
-  EXPECT_EQ(answer.err,
-            "kugelfix check: Das Archiv dzahlen.dat gibt es in diesem Datenordner nicht; \"kugelfix import DATEI\" "
-            "legt es aus der Ziehungshistorie an.\n");
+  ExpectRefused({"check", "--json", normal}, 1,
+                "kugelfix check: Das Archiv dzahlen.dat gibt es in diesem Datenordner nicht; \"kugelfix import "
+                "DATEI\" legt es aus der Ziehungshistorie an.");
 }
 
 }  // namespace
