@@ -159,21 +159,9 @@ struct ScriptedProgram {
   std::unique_ptr<Program> program;
 };
 
-// The benchmarks whose ratios are printed: the kernel, the plain rule, the
-// whole run and the one-line run of one workload ("" for one not run).
-struct RatioNames {
-  std::string kernel, plain, wholeRun, oneLineRun;
-};
-
-// Keeps the time of each benchmark, the median where it repeats, and prints
-// the ratios of each workload at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps the time of each benchmark by its name, the median where it repeats.
+class TimesReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
-      : RatioReporter(std::vector<RatioNames>{
-            {std::move(kernel), std::move(plain), std::move(wholeRun), std::move(oneLineRun)}}) {}
-  explicit RatioReporter(std::vector<RatioNames> workloads) : workloads_(std::move(workloads)) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     // The repetitions come first, their aggregates after them.
     for (const Run& run : runs) {
@@ -183,14 +171,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     ConsoleReporter::ReportRuns(runs);
   }
+
+ protected:
+  bool Has(const std::string& name) const { return times_.count(name) != 0; }
+  std::map<std::string, double> times_;
+};
+
+// The benchmarks whose ratios are printed: the kernel, the plain rule, the
+// whole run and the one-line run of one workload ("" for one not run).
+struct RatioNames {
+  std::string kernel, plain, wholeRun, oneLineRun;
+};
+
+// Prints the ratios of the kernel, the plain rule and the whole runs of each
+// workload at the end.
+class RatioReporter : public TimesReporter {
+ public:
+  RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
+      : RatioReporter(std::vector<RatioNames>{
+            {std::move(kernel), std::move(plain), std::move(wholeRun), std::move(oneLineRun)}}) {}
+  explicit RatioReporter(std::vector<RatioNames> workloads) : workloads_(std::move(workloads)) {}
+
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto has = [&](const std::string& name) { return times_.count(name) != 0; };
     for (const auto& [kernel, plain, whole, oneLine] : workloads_) {
-      if (has(plain) && has(kernel)) {
+      if (Has(plain) && Has(kernel)) {
         std::cout << plain << " / " << kernel << " = " << times_[plain] / times_[kernel] << "\n";
       }
-      if (has(whole) && has(oneLine) && has(kernel)) {
+      if (Has(whole) && Has(oneLine) && Has(kernel)) {
         const double aboveFixed = times_[whole] - times_[oneLine];
         std::cout << whole << " - " << oneLine << " = " << aboveFixed << " ms, / " << kernel << " = "
                   << aboveFixed / times_[kernel] << "\n";
@@ -200,10 +208,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::vector<RatioNames> workloads_;
-  std::map<std::string, double> times_;
 };
 
-inline int RunWithRatios(int argc, char** argv, RatioReporter& reporter) {
+inline int RunWithRatios(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&reporter);

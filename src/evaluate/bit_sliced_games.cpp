@@ -2,10 +2,6 @@
 
 #include <bit>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 // Per class the draws counted; five and three count with and without ZZ.
@@ -78,24 +74,6 @@ KUGELFIX_TARGET_POPCNT void CountOn(PopcntPath, std::span<const GameBits> games,
 #if defined(__x86_64__)
 KUGELFIX_TARGET_AVX2 void CountFiveAndSix(const GameBits& game, int words, Tally& tally) {
   CountGameWords<false>(game, words, tally);
-}
-
-// An AVX2 register as a vector of its own: __m256i carries an attribute
-// that a template argument drops.
-typedef long long Avx2Bits __attribute__((vector_size(32)));
-
-// The set bits of each byte: a table lookup for each half byte.
-KUGELFIX_TARGET_AVX2 inline __m256i ByteCounts(__m256i v) {
-  const __m256i nibbleBits = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
-                                              0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
-  const __m256i lowNibbles = _mm256_set1_epi8(0x0F);
-  return _mm256_add_epi8(_mm256_shuffle_epi8(nibbleBits, v & lowNibbles),
-                         _mm256_shuffle_epi8(nibbleBits, _mm256_srli_epi16(v, 4) & lowNibbles));
-}
-
-KUGELFIX_TARGET_AVX2 inline GameCount Total(__m256i v) {
-  return _mm256_extract_epi64(v, 0) + _mm256_extract_epi64(v, 1) + _mm256_extract_epi64(v, 2) +
-         _mm256_extract_epi64(v, 3);
 }
 
 // Four words at a time in AVX2 registers, the classes counted per byte and

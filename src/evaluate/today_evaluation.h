@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -51,14 +52,21 @@ struct TodayTargets {
   std::array<DatedDrawBits, kNumbers + 1> drawn{};
   // The draws whose Superzahl equals the ticket's.
   DatedDrawBits superzahl{};
-  // The draws counted with money (from kMoneyFrom on), how many, and the
-  // sum of their field prices.
+  // The draws counted with money (from kMoneyFrom on), the first word that
+  // holds one, how many, and the sum of their field prices.
   DatedDrawBits money{};
+  std::size_t moneyFirstWord = kDatedDrawWords;
+  // The draws counted with money by the period of class 9's fixed payout
+  // (Class9Period).
+  std::array<DatedDrawBits, 2> class9Period{};
   int moneyDraws = 0;
   std::int64_t priceSumCents = 0;
-  // Per draw counted with money, what a winning field of each class wins
-  // (index class - 1; kNoQuota: "ohne Quote"); empty for the other draws.
-  std::vector<std::array<std::int64_t, kTodayClasses>> payouts;
+  // Per hits 2..6 (index hits - 2) and draw, what one game with that many
+  // hits wins on the draw with the ticket's Superzahl: its class's quota or
+  // class 9's fixed amount, kNoQuota for "ohne Quote", 0 where the hits win
+  // no class or the draw is not counted with money; sized to whole words of
+  // 64 draws, 0 beyond the last.
+  std::array<std::vector<std::int64_t>, 5> hitPayouts;
 };
 
 // Adds the draw as the next one (today's draw as entered, or one of the

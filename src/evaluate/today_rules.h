@@ -50,10 +50,14 @@ constexpr std::int64_t FieldPriceCents(DrawDate date) {
   return date >= kPriceChange ? 120 : CountsMoney(date) ? 100 : 0;
 }
 
-// The fixed payout of class 9 on the date: 500 from 04.05.2013, 600 from
-// 23.09.2020, 0 before.
+// The fixed payout of class 9 in its periods: from 04.05.2013 500, from
+// 23.09.2020 600; the period of a date counted with money.
+inline constexpr std::array<std::int64_t, 2> kClass9PeriodCents = {500, 600};
+constexpr int Class9Period(DrawDate date) { return date >= kPriceChange ? 1 : 0; }
+
+// The fixed payout of class 9 on the date, 0 before 04.05.2013.
 constexpr std::int64_t FixedClass9Cents(DrawDate date) {
-  return date >= kPriceChange ? 600 : CountsMoney(date) ? 500 : 0;
+  return CountsMoney(date) ? kClass9PeriodCents[static_cast<std::size_t>(Class9Period(date))] : 0;
 }
 
 // The place in kQuotaKeys of the quota of classes 1..8.
