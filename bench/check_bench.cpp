@@ -1,19 +1,28 @@
-// `kugelfix check` over 5,000 dated draws (both days, 1978 to 2026, money
+// `kugelfix check` over 5,000 dated draws (both days, 1978 to 2025, money
 // from 04.05.2013 on), for three files, in one run:
 //   BM_Command/<kind>/<lines>: the whole command as the command line calls
 //   it, on files in a temporary data folder: the call's options, the
 //   archive read and its draws' bit sets built, the VEW table loaded, the
 //   file read line by line, every line evaluated, the JSON object written.
 //   <lines> is the file's length, or 1: the fixed cost of a run.
+//   BM_AboveFixed/<kind>: what the whole command costs beyond its fixed
+//   cost, measured in pairs: each iteration runs the one-line file, the
+//   whole file and the one-line file again, and counts the whole run less
+//   the mean of the two one-line runs beside it, so that the load of the
+//   machine, which drifts by more than a Vollsystem's kernel between
+//   benchmarks, falls out (a difference below 0 counts as 0).
 //   BM_Kernel/<kind>: what the command evaluates, alone: the lines already
 //   read, added one by one (AddToday...Line on the fastest path) against the
 //   draws' bit sets, which are built once before the timing.
 // Kinds: normal (10,000 Normal-Lotto lines), vew626 (1,000 VEW 626 lines,
 // 130 games each), voll016 (100 Vollsystem 016 lines, 8,008 bets each).
-// The ratio at the end: whole command less the one-line run, against the
-// kernel. The command's counts are checked against the kernel's.
+// The ratios at the end: whole command less the one-line run against the
+// kernel, from BM_Command and from BM_AboveFixed. The command's counts are
+// checked against the kernel's.
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <iomanip>
 #include <sstream>
 
 #include "archive/dated_archive.h"
@@ -86,11 +95,7 @@ const Workload& TheWorkload() {
     Workload w;
     std::mt19937 random(2013);
     w.draws = RandomDatedDraws(random);
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                     std::string(kVewSystems[5].tableFile));
-    std::vector<std::string> rows;
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    w.table = ReadVewTable(rows, kVewSystems[5].numberCount, kVewSystems[5].gameCount);
+    w.table = ShippedVewTable(kVewSystems[5]);
     for (Kind kind : {Kind::kNormal, Kind::kVew626, Kind::kVoll016}) {
       const KindData data = DataOf(kind);
       w.lines[kind] = RandomLines(random, data.lines, data.numberCount);
@@ -153,29 +158,52 @@ bool SameResult(const nlohmann::json& object, const TodayResult& result) {
          object.at("without_quota") == result.withoutQuota;
 }
 
-void BM_Command(benchmark::State& state, Kind kind) {
-  const Workload& w = TheWorkload();
-  const KindData data = DataOf(kind);
-  std::vector<std::string> lines;
-  for (int i = 0; i < state.range(0); ++i) lines.push_back(GameLine(w.lines.at(kind)[static_cast<std::size_t>(i)]));
-  const BenchDirectory directory(data.folder, data.file, lines, {std::string(kVewSystems[5].tableFile)});
-  WriteDatedArchive(w.draws);
-  const std::vector<std::string> arguments = {"check",
-                                              "--json",
-                                              "--superzahl",
-                                              std::to_string(kTicketSuperzahl),
-                                              "--from",
-                                              "01.01.1978",
-                                              data.folder + "/" + data.file};
-  const std::vector<std::filesystem::path> shipped;
-  std::ostringstream out;
-  std::ostringstream err;
-  for (auto _ : state) {
-    out.str("");
-    if (RunCommandLineOption(arguments, shipped, "bench", out, err) != 0) state.SkipWithError(err.str().c_str());
+// The data folder of a kind's runs: the whole file, the one-line file
+// ONE.<ext> beside it, the VEW 626 table and the dated archive.
+class CheckFolder {
+ public:
+  explicit CheckFolder(Kind kind, int lines)
+      : data_(DataOf(kind)),
+        directory_(data_.folder, data_.file, Lines(kind, lines), {std::string(kVewSystems[5].tableFile)}) {
+    std::ofstream(std::filesystem::path(data_.folder) / OneLineFile(), std::ios::binary) << Lines(kind, 1).front();
+    WriteDatedArchive(TheWorkload().draws);
   }
-  Counters(state, kind, state.range(0));
-  if (state.range(0) == data.lines && !SameResult(nlohmann::json::parse(out.str()), KernelCount(kind, *Targets(w)))) {
+
+  // Runs the command on the whole file or the one-line file; its JSON object.
+  std::string Run(benchmark::State& state, bool whole) {
+    const std::vector<std::string> arguments = {"check",
+                                                "--json",
+                                                "--superzahl",
+                                                std::to_string(kTicketSuperzahl),
+                                                "--from",
+                                                "01.01.1978",
+                                                data_.folder + "/" + (whole ? data_.file : OneLineFile())};
+    std::ostringstream out;
+    std::ostringstream err;
+    if (RunCommandLineOption(arguments, {}, "bench", out, err) != 0) state.SkipWithError(err.str().c_str());
+    return out.str();
+  }
+
+ private:
+  static std::vector<std::string> Lines(Kind kind, int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+      lines.push_back(GameLine(TheWorkload().lines.at(kind)[static_cast<std::size_t>(i)]));
+    return lines;
+  }
+  std::string OneLineFile() const { return "ONE" + data_.file.substr(data_.file.find('.')); }
+
+  KindData data_;
+  BenchDirectory directory_;
+};
+
+void BM_Command(benchmark::State& state, Kind kind) {
+  const auto lines = static_cast<int>(state.range(0));
+  CheckFolder folder(kind, lines);
+  std::string object;
+  for (auto _ : state) object = folder.Run(state, lines > 1);
+  Counters(state, kind, lines);
+  if (lines > 1 && !SameResult(nlohmann::json::parse(object), KernelCount(kind, *Targets(TheWorkload())))) {
     state.SkipWithError("command and kernel differ");
   }
 }
@@ -183,16 +211,57 @@ BENCHMARK_CAPTURE(BM_Command, normal, Kind::kNormal)->Arg(10000)->Arg(1)->Unit(b
 BENCHMARK_CAPTURE(BM_Command, vew626, Kind::kVew626)->Arg(1000)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Command, voll016, Kind::kVoll016)->Arg(100)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_AboveFixed(benchmark::State& state, Kind kind) {
+  using Clock = std::chrono::steady_clock;
+  CheckFolder folder(kind, DataOf(kind).lines);
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    folder.Run(state, false);
+    const Clock::time_point wholeStart = Clock::now();
+    folder.Run(state, true);
+    const Clock::time_point wholeEnd = Clock::now();
+    folder.Run(state, false);
+    const std::chrono::duration<double> whole = wholeEnd - wholeStart;
+    const std::chrono::duration<double> oneLine = ((wholeStart - start) + (Clock::now() - wholeEnd)) / 2;
+    state.SetIterationTime(std::max(0.0, (whole - oneLine).count()));
+  }
+  Counters(state, kind, DataOf(kind).lines);
+}
+BENCHMARK_CAPTURE(BM_AboveFixed, normal, Kind::kNormal)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_AboveFixed, vew626, Kind::kVew626)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_AboveFixed, voll016, Kind::kVoll016)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Prints, per kind, the whole command less its fixed cost against the
+// kernel: from the separate runs of BM_Command and from the pairs of
+// BM_AboveFixed.
+class CheckReporter : public TimesReporter {
+ public:
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::cout << std::fixed << std::setprecision(2);
+    for (Kind kind : {Kind::kNormal, Kind::kVew626, Kind::kVoll016}) {
+      const KindData data = DataOf(kind);
+      const std::string kernel = "BM_Kernel/" + data.system + "/real_time";
+      const std::string whole = "BM_Command/" + data.system + "/" + std::to_string(data.lines) + "/real_time";
+      const std::string oneLine = "BM_Command/" + data.system + "/1/real_time";
+      const std::string paired = "BM_AboveFixed/" + data.system + "/manual_time";
+      if (!Has(kernel)) continue;
+      if (Has(whole) && Has(oneLine)) {
+        const double aboveFixed = times_[whole] - times_[oneLine];
+        std::cout << whole << " - " << oneLine << " = " << aboveFixed << " ms, / " << kernel << " = "
+                  << aboveFixed / times_[kernel] << "\n";
+      }
+      if (Has(paired)) {
+        std::cout << paired << " = " << times_[paired] << " ms, / " << kernel << " = "
+                  << times_[paired] / times_[kernel] << "\n";
+      }
+    }
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<RatioNames> workloads;
-  for (Kind kind : {Kind::kNormal, Kind::kVew626, Kind::kVoll016}) {
-    const KindData data = DataOf(kind);
-    workloads.push_back({"BM_Kernel/" + data.system + "/real_time", "",
-                         "BM_Command/" + data.system + "/" + std::to_string(data.lines) + "/real_time",
-                         "BM_Command/" + data.system + "/1/real_time"});
-  }
-  RatioReporter reporter(std::move(workloads));
+  CheckReporter reporter;
   return RunWithRatios(argc, argv, reporter);
 }

@@ -27,10 +27,12 @@
 #include "archive/draw_archive.h"
 #include "bench_folder.h"
 #include "evaluate/target_draws.h"
+#include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 #include "platform/console.h"
 #include "platform/scripted_backend.h"
 #include "program.h"
+#include "systems/system_catalogue.h"
 
 inline bool SameWins(const WinCounts& a, const WinCounts& b) {
   return a.six == b.six && a.fivePlusZZ == b.fivePlusZZ && a.five == b.five && a.four == b.four &&
@@ -79,6 +81,15 @@ inline DrawArchive ArchiveOf(const std::vector<DrawValues>& draws) {
     }
   }
   return archive;
+}
+
+// The shipped table of a VEW system, read as the program reads it.
+inline VewTable ShippedVewTable(const SystemDefinition& system) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
+                   std::string(system.tableFile));
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(in, row);) rows.push_back(row);
+  return ReadVewTable(rows, system.numberCount, system.gameCount);
 }
 
 // The bit sets of all archived draws, built again as at the start of a run.
@@ -177,37 +188,29 @@ class TimesReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
-// The benchmarks whose ratios are printed: the kernel, the plain rule, the
-// whole run and the one-line run of one workload ("" for one not run).
-struct RatioNames {
-  std::string kernel, plain, wholeRun, oneLineRun;
-};
-
-// Prints the ratios of the kernel, the plain rule and the whole runs of each
-// workload at the end.
+// Prints the ratios of the kernel, the plain rule and the whole runs at the end.
 class RatioReporter : public TimesReporter {
  public:
   RatioReporter(std::string kernel, std::string plain, std::string wholeRun, std::string oneLineRun)
-      : RatioReporter(std::vector<RatioNames>{
-            {std::move(kernel), std::move(plain), std::move(wholeRun), std::move(oneLineRun)}}) {}
-  explicit RatioReporter(std::vector<RatioNames> workloads) : workloads_(std::move(workloads)) {}
+      : kernel_(std::move(kernel)),
+        plain_(std::move(plain)),
+        whole_(std::move(wholeRun)),
+        oneLine_(std::move(oneLineRun)) {}
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const auto& [kernel, plain, whole, oneLine] : workloads_) {
-      if (Has(plain) && Has(kernel)) {
-        std::cout << plain << " / " << kernel << " = " << times_[plain] / times_[kernel] << "\n";
-      }
-      if (Has(whole) && Has(oneLine) && Has(kernel)) {
-        const double aboveFixed = times_[whole] - times_[oneLine];
-        std::cout << whole << " - " << oneLine << " = " << aboveFixed << " ms, / " << kernel << " = "
-                  << aboveFixed / times_[kernel] << "\n";
-      }
+    if (Has(plain_) && Has(kernel_)) {
+      std::cout << plain_ << " / " << kernel_ << " = " << times_[plain_] / times_[kernel_] << "\n";
+    }
+    if (Has(whole_) && Has(oneLine_) && Has(kernel_)) {
+      const double aboveFixed = times_[whole_] - times_[oneLine_];
+      std::cout << whole_ << " - " << oneLine_ << " = " << aboveFixed << " ms, / " << kernel_ << " = "
+                << aboveFixed / times_[kernel_] << "\n";
     }
   }
 
  private:
-  std::vector<RatioNames> workloads_;
+  std::string kernel_, plain_, whole_, oneLine_;
 };
 
 inline int RunWithRatios(int argc, char** argv, benchmark::BenchmarkReporter& reporter) {
