@@ -336,7 +336,18 @@ std::string ResolvePath(std::string_view dosName) {
 TextFileReader::TextFileReader(std::string_view dosName, std::uint64_t maxBytes)
     : name_(dosName), fd_(OpenForReading(dosName)), maxBytes_(maxBytes) {}
 
-TextFileReader::~TextFileReader() { ::close(fd_); }
+TextFileReader::TextFileReader(const HostPath& file, std::uint64_t maxBytes) : name_(file.path), maxBytes_(maxBytes) {
+  struct stat st {};
+  fd_ = OpenRegularFile(file.path, st);
+  if (fd_ < 0) {
+    openError_ = errno;
+    ended_ = true;
+  }
+}
+
+TextFileReader::~TextFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 bool TextFileReader::Fill() {
   if (ended_) return false;

@@ -33,6 +33,14 @@ class TextFileReader {
   // Reading stops (TooLarge) where the file holds more than maxBytes bytes
   // before its end.
   TextFileReader(std::string_view dosName, std::uint64_t maxBytes);
+  // A file named by its path on this system (a command's input, no DOS name),
+  // opened as ReadHostFile opens it. Where that fails, OpenError() gives the
+  // errno (EISDIR for a folder, ENODEV for a pipe or a device) and there are
+  // no lines.
+  struct HostPath {
+    std::string path;
+  };
+  TextFileReader(const HostPath& file, std::uint64_t maxBytes);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
@@ -41,12 +49,13 @@ class TextFileReader {
   // the line is skipped. False at the end of the file or past maxBytes.
   bool ReadLine(std::string& line, std::size_t keep);
   bool TooLarge() const { return tooLarge_; }
+  int OpenError() const { return openError_; }
 
  private:
   bool Fill();
 
   std::string name_;
-  int fd_;
+  int fd_ = -1;
   std::uint64_t maxBytes_;
   std::uint64_t taken_ = 0;  // bytes handed out as lines and line ends
   char buffer_[16384];
@@ -54,6 +63,7 @@ class TextFileReader {
   std::size_t size_ = 0;
   bool ended_ = false;
   bool tooLarge_ = false;
+  int openError_ = 0;
 };
 constexpr std::uint64_t kNoByteLimit = std::numeric_limits<std::uint64_t>::max();
 

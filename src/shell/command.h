@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,9 @@
 // The exit code of a wrong call: an unknown option or one out of place, a
 // missing or surplus argument. Nothing is done then.
 inline constexpr int kWrongCall = 2;
+// The exit code of a command that refuses its input: a value that is none, a
+// file that is missing or faulty. Nothing is done then.
+inline constexpr int kInputFault = 1;
 
 struct CommandCall {
   std::string name;                    // as the messages name the command: "kugelfix import"
@@ -40,3 +46,43 @@ struct CommandOutcome {
 // A wrong call: the command, what is wrong, then the usage on err; nothing is
 // done. Gives kWrongCall.
 int WrongCall(const CommandCall& call, std::string_view what = "falscher Aufruf");
+
+// Refused input: the command and what is wrong (a sentence) on err. Gives
+// kInputFault.
+int InputFault(const CommandCall& call, std::string_view what);
+
+// Why a command could not call its work done: the exit code (kWrongCall or
+// kInputFault) and what is wrong.
+struct CallFault {
+  int exitCode = 0;
+  std::string what;
+};
+// Says the fault as WrongCall or InputFault does; gives its exit code.
+int Refuse(const CommandCall& call, const CallFault& fault);
+
+// An argument that begins with "-" is an option ("-" alone is a name).
+inline bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// The arguments of a call sorted out: the options given, each with its value
+// ("" for one that takes none), and the other arguments in their order.
+struct CallArguments {
+  std::map<std::string, std::string, std::less<>> options;
+  std::vector<std::string> operands;
+
+  bool Has(std::string_view option) const { return options.find(option) != options.end(); }
+  // The option's value; nothing where it was not given.
+  std::optional<std::string> ValueOf(std::string_view option) const;
+};
+
+// The call's arguments, each option at most once, each of valueOptions with
+// the argument after it as its value (one that begins with "--" is none), at
+// most maxOperands others; nothing for anything else, and wrong says what is
+// wrong. The options are those the command takes: the command line has
+// refused the others.
+std::optional<CallArguments> ArgumentsOf(const CommandCall& call, std::span<const std::string_view> valueOptions,
+                                         std::size_t maxOperands, std::string& wrong);
+
+// Why a command's input file named by its path could not be read, from the
+// errno of ReadHostFile or TextFileReader: a sentence ("Die Datei gibt es
+// nicht.").
+std::string HostFileFault(int error);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "shell/check_command.h"
 #include "shell/draws_command.h"
 #include "shell/help_command.h"
 #include "shell/import_command.h"
@@ -17,7 +18,7 @@ namespace {
 struct Command {
   std::string_view name;       // the first argument that calls it
   std::string_view shortName;  // the short form of the name, or ""
-  std::string_view usage;
+  std::string_view usage;      // lines after the first, each after a "\n", continue it
   std::string_view what;
   std::span<const std::string_view> options;
   CommandOutcome (*run)(const CommandCall& call);
@@ -43,6 +44,10 @@ constexpr Command kCommands[] = {
     {"draws", "", "kugelfix draws [--from DATUM] [--to DATUM] [--days mi|sa|mi,sa] [--json]",
      "listet die Ziehungen (DATUM: TT.MM.JJJJ)", kDrawsOptions, RunDraws},
     {"heute", "", "kugelfix heute", "startet Kugelfix nach heutigen Regeln", {}, StartToday},
+    {"check", "",
+     "kugelfix check [--system S] [--superzahl D] [--from DATUM] [--to DATUM]\n"
+     "      [--days mi|sa|mi,sa] [--fee CENT] [--json] DATEI",
+     "wertet DATEI nach heutigen Regeln aus", kCheckOptions, RunCheck},
     {"--help", "-h", "kugelfix --help, -h", "zeigt diese Hilfe", {}, RunHelp},
     {"--version", "-V", "kugelfix --version, -V", "zeigt die Version", {}, RunVersion},
 };
@@ -51,13 +56,20 @@ constexpr char kUsageEnd[] =
     "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"
     "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 der Vorauswahl).\n";
 
-// The usage: a line per command, "Aufruf:" before the first, what it does in
-// one column; where the usage reaches into that column, on a line of its own.
+// The usage: a line per command (a long one continued on more), "Aufruf:"
+// before the first, what it does in one column; where the usage reaches into
+// that column, on a line of its own.
 std::string Usage() {
   constexpr std::size_t kWhatColumn = 33;
+  constexpr std::string_view kIndent = "        ";
   std::string usage;
   for (const Command& command : kCommands) {
-    std::string line = (usage.empty() ? "Aufruf: " : "        ") + std::string(command.usage);
+    std::string line = usage.empty() ? "Aufruf: " : std::string(kIndent);
+    for (const char c : command.usage) line += c == '\n' ? "\n" + std::string(kIndent) : std::string(1, c);
+    if (const std::size_t end = line.rfind('\n'); end != std::string::npos) {
+      usage += line.substr(0, end + 1);
+      line.erase(0, end + 1);
+    }
     if (line.size() >= kWhatColumn) {
       usage += line + "\n";
       line.clear();
@@ -78,9 +90,6 @@ bool KnownOption(std::string_view option) {
     return option == command.name || option == command.shortName || Takes(command.options, option);
   });
 }
-
-// An argument that begins with "-" is an option ("-" alone is a name).
-bool IsOption(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 // The command whose name is first; the screen program for any other.
 const Command& CalledBy(std::string_view first) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -49,13 +48,9 @@ std::string ReadInput(const std::string& file) {
   std::string bytes;
   const int error = ReadHostFile(file, kMaxInputBytes, bytes);
   if (error == 0) return bytes;
-  RefuseHistory(file, error == ENOENT   ? "Die Datei gibt es nicht."
-                      : error == EACCES ? "Zugriff verweigert."
-                      : error == EISDIR ? "Das ist ein Ordner, keine Datei."
-                      : error == ENODEV ? "Das ist keine gewöhnliche Datei, sondern eine Pipe oder ein Gerät."
-                      : error == EFBIG  ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
-                                             " MiB; so groß ist keine Ziehungsdatei."
-                                       : std::string("Sie lässt sich nicht lesen: ") + std::strerror(error));
+  RefuseHistory(file, error == EFBIG ? "Die Datei ist größer als " + std::to_string(kMaxInputBytes >> 20) +
+                                           " MiB; so groß ist keine Ziehungsdatei."
+                                     : HostFileFault(error));
 }
 
 // The run-time error as a message tells it.

@@ -23,6 +23,8 @@ cases=(
   "import|--bogus|x.json|2||kugelfix import: unbekannte Option --bogus"
   "import|-h|2||kugelfix import: Option -h gehört nicht hierher"
   "import|2||kugelfix import: falscher Aufruf"
+  "check|--json|2||kugelfix check: keine Spieldatei angegeben"
+  "check|--days|so|NORMAL/A.Z6|2||kugelfix check: --days nimmt mi, sa oder mi,sa, nicht \"so\""
 )
 for case in "${cases[@]}"; do
   IFS="|" read -r -a fields <<<"$case|"  # the closing "|" keeps an empty last field

@@ -3,6 +3,8 @@
 // what comes back.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -26,4 +28,15 @@ inline Answer Call(const std::vector<std::string>& arguments,
   std::ostringstream err;
   const CommandOutcome outcome = RunCommandLineOption(arguments, shipped, "9.8", out, err);
   return {outcome.exitCode, out.str(), err.str(), outcome.start};
+}
+
+// A refused call: its exit code, nothing on standard output, the first line
+// of standard error, and the usage after it exactly when the call is wrong.
+inline void ExpectRefused(const std::vector<std::string>& arguments, int exitCode, const std::string& firstErrLine) {
+  const Answer answer = Call(arguments);
+  EXPECT_EQ(answer.exitCode, exitCode);
+  EXPECT_EQ(answer.out, "");
+  EXPECT_EQ(answer.err.substr(0, answer.err.find('\n')), firstErrLine);
+  EXPECT_EQ(answer.err.find("Aufruf: kugelfix") != std::string::npos, exitCode == kWrongCall)
+      << "the usage on a wrong call";
 }

@@ -131,11 +131,7 @@ TEST_F(DrawsCommand, RefusesWrongCallsAndFaultyInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
-    const Answer answer = Call(c.arguments);
-    EXPECT_EQ(answer.exitCode, c.exitCode);
-    EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err.substr(0, answer.err.find('\n')), c.err);
-    EXPECT_EQ(answer.err.find("Aufruf: kugelfix") != std::string::npos, c.exitCode == 2) << "the usage on a wrong call";
+    ExpectRefused(c.arguments, c.exitCode, c.err);
   }
 
   directory.WriteFile("dzahlen.dat", kArchive + "29.07.2026 Mi  3  5 10 14 25 50 3  -\r\n");
