@@ -96,7 +96,7 @@ TodayResult CountToday(TodayTargets& targets, const std::vector<DatedDraw>& draw
   const Workload& w = TheWorkload();
   targets = TodayTargets{};
   targets.ticket.superzahl = 3;
-  AddSelectedDraws(targets, draws, {{1900, 1, 1}, {2100, 1, 1}, TodayDays::kBoth});
+  AddSelectedDraws(targets, draws, {DrawDate{1900, 1, 1}, DrawDate{2100, 1, 1}, DrawDays::kBoth});
   TodayResult result = StartTodayResult(targets);
   for (const std::vector<int>& line : w.lines[file]) {
     switch (file) {

@@ -452,18 +452,6 @@ int VollsystemNumbers(std::span<const int> line) {
 
 }  // namespace
 
-bool OnTodayDays(DrawDate date, TodayDays days) {
-  switch (days) {
-    case TodayDays::kWednesday:
-      return IsWednesday(date);
-    case TodayDays::kSaturday:
-      return !IsWednesday(date);
-    case TodayDays::kBoth:
-      return true;
-  }
-  return false;
-}
-
 void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw) {
   const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxDatedDraws - 1, "TodayTargets"));
   // Six distinct numbers of 1..49: six bits of 1..49 set, else all.
@@ -495,10 +483,8 @@ void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw) {
   ++targets.count;
 }
 
-void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const TodaySelection& selection) {
-  const auto selected = [&](const DatedDraw& draw) {
-    return draw.date >= selection.from && draw.date <= selection.to && OnTodayDays(draw.date, selection.days);
-  };
+void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const DatedSelection& selection) {
+  const auto selected = [&](const DatedDraw& draw) { return Selected(draw, selection); };
   targets.draws.reserve(targets.draws.size() +
                         static_cast<std::size_t>(std::count_if(draws.begin(), draws.end(), selected)));
   for (const DatedDraw& draw : draws) {

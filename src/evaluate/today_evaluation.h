@@ -17,20 +17,10 @@
 #include "evaluate/draw_bits.h"
 #include "evaluate/machine_path.h"
 #include "evaluate/today_rules.h"
+#include "archive/dated_selection.h"
 #include "evaluate/vew_table.h"
 #include "evaluate/win_counts.h"
 
-// The days of a run: a Wednesday draw is "Mi", every other draw "Sa".
-enum class TodayDays { kWednesday, kSaturday, kBoth };
-
-bool OnTodayDays(DrawDate date, TodayDays days);
-
-// The draws of a "seit es Lotto gibt" run: from and to inclusive, on the days.
-struct TodaySelection {
-  DrawDate from = kMoneyFrom;
-  DrawDate to{9999, 12, 31};
-  TodayDays days = TodayDays::kBoth;
-};
 
 // The ticket: its Superzahl (0..9 or kNoSuperzahl), shared by all its
 // games, and the fee per ticket and draw counted with money.
@@ -75,7 +65,7 @@ struct TodayTargets {
 // and the targets stay as they were.
 void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw);
 // Adds the draws of the selection, in their order.
-void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const TodaySelection& selection);
+void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const DatedSelection& selection);
 
 // What a run counted: per class (index class - 1) the winning games summed
 // over the draws; the lines and games (fields: lines x games per line) of the

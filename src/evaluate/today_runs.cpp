@@ -28,7 +28,7 @@ constexpr int kSuperzahlRow = 8;
 constexpr int kDrawsRow = 9;
 
 constexpr std::string_view kDayChoices[] = {"Mi", "Sa", "beide"};
-constexpr TodayDays kDays[] = {TodayDays::kWednesday, TodayDays::kSaturday, TodayDays::kBoth};
+constexpr DrawDays kDays[] = {DrawDays::kWednesday, DrawDays::kWeekly, DrawDays::kBoth};
 
 void Refuse(Program& program, const std::string& why) {
   ShowInfoLines(program.screen, program.screen.colours.infoText, why, " Bitte neu eingeben    Esc = Ende ");
@@ -62,8 +62,8 @@ std::optional<DrawDate> AskRangeDate(Program& program, int column, DrawDate offe
                                      Cp437Text prompt) {
   ShowInfoLines(program.screen, program.screen.colours.infoText, prompt, " TT.MM.JJJJ    Esc = Ende ");
   for (;;) {
-    const std::optional<std::string> typed = DateField(program.screen, column, kDrawsRow,
-                                                       FieldColoursOf(program.screen.colours), DateText(offer));
+    const std::optional<std::string> typed =
+        DateField(program.screen, column, kDrawsRow, FieldColoursOf(program.screen.colours), DateText(offer));
     if (!typed) return std::nullopt;
     const std::optional<DrawDate> date = ParseDrawDate(*typed);
     if (!date) {
@@ -79,7 +79,7 @@ std::optional<DrawDate> AskRangeDate(Program& program, int column, DrawDate offe
 // The draws of "seit es Lotto gibt" on their row: from (offered: 04.05.2013),
 // to (offered: the last draw's date) and the days (offered: both). Nothing
 // after Esc in any of the three.
-std::optional<TodaySelection> AskTodaySelection(Program& program) {
+std::optional<DatedSelection> AskTodaySelection(Program& program) {
   const ColourScheme& colours = program.screen.colours;
   WriteAt(program.screen, 4, kDrawsRow, colours.text, "Ziehungen vom");
   const std::optional<DrawDate> from =
@@ -96,7 +96,7 @@ std::optional<TodaySelection> AskTodaySelection(Program& program) {
   const std::optional<std::size_t> days =
       ChoiceField(program.screen, 55, kDrawsRow, FieldColoursOf(colours), kDayChoices, 2);
   if (!days) return std::nullopt;
-  return TodaySelection{*from, *to, kDays[*days]};
+  return DatedSelection{*from, *to, kDays[*days]};
 }
 
 // The file chosen, its Superzahl and the draws; then its lines evaluated
@@ -120,7 +120,7 @@ MenuNext RunFiles(EvaluationChoice& choice, bool sinceLotto) {
     TodayTargets targets;
     targets.ticket = {*superzahl, program.feeCents};
     if (sinceLotto) {
-      const std::optional<TodaySelection> selection = AskTodaySelection(program);
+      const std::optional<DatedSelection> selection = AskTodaySelection(program);
       if (!selection) continue;
       AddSelectedDraws(targets, program.datedDraws, *selection);
     } else {
@@ -153,7 +153,7 @@ MenuNext CompareTodayByTodaysRules(EvaluationChoice& choice) {
   Program& program = choice.program;
   const DatedDraw& today = program.todaysDatedDraw;
   ShowDatedDraw(program, kPathRow, today);
-  const std::optional<TodaySelection> selection = AskTodaySelection(program);
+  const std::optional<DatedSelection> selection = AskTodaySelection(program);
   if (!selection) return MenuNext::kStay;
 
   TodayTargets targets;

@@ -1,11 +1,10 @@
 #include "shell/check_command.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -20,6 +19,7 @@
 #include "evaluate/vew_table.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/runtime_error.h"
 #include "shell/dated_call.h"
 #include "systems/system_catalogue.h"
@@ -207,19 +207,8 @@ void AddFile(TextFileReader& file, const TicketSystem& system, const VewTable& t
   }
 }
 
-// 1234567 as "1.234.567".
-std::string Grouped(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ".");
-  return (value < 0 ? "-" : "") + digits;
-}
-
 // Cents as "-1.234,56 EUR".
-std::string Euro(std::int64_t cents) {
-  const std::int64_t whole = (cents < 0 ? -cents : cents) / 100;
-  const std::int64_t rest = (cents < 0 ? -cents : cents) % 100;
-  return (cents < 0 ? "-" : "") + Grouped(whole) + "," + (rest < 10 ? "0" : "") + std::to_string(rest) + " EUR";
-}
+std::string Euro(std::int64_t cents) { return EuroAmount(cents) + " EUR"; }
 
 // A row of the table: the label (UTF-8), then the value right-aligned to
 // column 38.

@@ -76,6 +76,16 @@ TEST(EuroAmount, WritesCentsAsEuroWithGroupedThousandsAndADecimalComma) {
   for (const auto& c : cases) EXPECT_EQ(EuroAmount(c.cents), c.text) << c.cents;
 }
 
+TEST(Grouped, GroupsThousandsByDots) {
+  const struct {
+    long long value;
+    const char* text;
+  } cases[] = {{0, "0"},          {999, "999"},
+               {1000, "1.000"},   {1234567, "1.234.567"},
+               {-1234, "-1.234"}, {std::numeric_limits<long long>::min(), "-9.223.372.036.854.775.808"}};
+  for (const auto& c : cases) EXPECT_EQ(Grouped(c.value), c.text) << c.value;
+}
+
 TEST(CutFromLeft, KeepsWhatFitsAndCutsLongTextFromTheLeft) {
   const struct {
     const char* text;

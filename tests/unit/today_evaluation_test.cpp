@@ -129,7 +129,7 @@ TEST(TodayEvaluation, MoneyOfASmallArchiveByHand) {
       Draw({2020, 9, 23}, {1, 2, 20, 21, 22, 23}, 3, quotas),  // price 120, class 9 600
   };
   auto targets = Targets(3, 20);
-  AddSelectedDraws(*targets, archive, {{1990, 1, 1}, {2030, 1, 1}, TodayDays::kBoth});
+  AddSelectedDraws(*targets, archive, {DrawDate{1990, 1, 1}, DrawDate{2030, 1, 1}, DrawDays::kBoth});
   ASSERT_EQ(targets->count, 4);
   EXPECT_EQ(targets->moneyDraws, 3);
   const std::vector<std::vector<int>> lines = {{1, 2, 3, 4, 30, 31}, {1, 2, 13, 41, 42, 43}};
@@ -185,13 +185,13 @@ TEST(TodayEvaluation, SelectionByDatesAndDays) {
   }
   // 27.04 Sa, 01.05 Mi, 04.05 Sa, 08.05 Mi, 11.05 Sa, ...
   const struct {
-    TodaySelection selection;
+    DatedSelection selection;
     int count;
   } cases[] = {
-      {{{2013, 5, 1}, {2013, 5, 11}, TodayDays::kBoth}, 4},
-      {{{2013, 5, 1}, {2013, 5, 11}, TodayDays::kWednesday}, 2},
-      {{{2013, 5, 2}, {2013, 5, 11}, TodayDays::kSaturday}, 2},
-      {{{2013, 5, 12}, {2013, 5, 11}, TodayDays::kBoth}, 0},
+      {{DrawDate{2013, 5, 1}, DrawDate{2013, 5, 11}, DrawDays::kBoth}, 4},
+      {{DrawDate{2013, 5, 1}, DrawDate{2013, 5, 11}, DrawDays::kWednesday}, 2},
+      {{DrawDate{2013, 5, 2}, DrawDate{2013, 5, 11}, DrawDays::kWeekly}, 2},
+      {{DrawDate{2013, 5, 12}, DrawDate{2013, 5, 11}, DrawDays::kBoth}, 0},
   };
   for (const auto& c : cases) {
     auto targets = Targets(1);
@@ -253,7 +253,7 @@ void OnRandomArchives(unsigned seed, const std::vector<int>& pool, Check check) 
     const int superzahl = random() % 11 == 10 ? kNoSuperzahl : static_cast<int>(random() % 10);
     auto targets = Targets(superzahl, static_cast<std::int64_t>(random() % 50));
     const std::vector<DatedDraw> archive = RandomArchive(random, pool, count);
-    AddSelectedDraws(*targets, archive, {{1900, 1, 1}, {2100, 1, 1}, TodayDays::kBoth});
+    AddSelectedDraws(*targets, archive, {DrawDate{1900, 1, 1}, DrawDate{2100, 1, 1}, DrawDays::kBoth});
     SCOPED_TRACE(std::to_string(count) + " draws, Superzahl " + std::to_string(superzahl));
     check(*targets, random);
     if (::testing::Test::HasFailure()) return;
