@@ -46,6 +46,11 @@ struct Workload {
   DrawArchive archive;
 };
 
+// Cents in kQuotaKeys order: 6+SZ, 6, 5+SZ, 5+ZZ, 5, 4+SZ, 4+ZZ, 4, 3+SZ,
+// 3+ZZ, 3, 2+SZ.
+constexpr std::int64_t kTypicalQuotas[kQuotaClasses] = {1000000000, 50000000, 1000000, 500000, 300000, 20000,
+                                                        5000,       4000,     2000,    1000,   1000,   500};
+
 // Draws on consecutive draw days up to 28.06.2025, the quotas of classes
 // 1..8 known from 04.05.2013 on but now and then one unknown or 0.
 std::vector<DatedDraw> DatedDraws(std::mt19937& random, const std::vector<DrawValues>& draws) {
@@ -57,8 +62,12 @@ std::vector<DatedDraw> DatedDraws(std::mt19937& random, const std::vector<DrawVa
     draw.draw = draws[i];
     draw.superzahl = static_cast<int>(random() % 10);
     if (CountsMoney(date)) {
-      for (std::int64_t& quota : draw.quotas)
-        quota = random() % 50 == 0 ? random() % 2 * kNoQuota : 100 + random() % 1000000;
+      // About what each class pays, half again or less; now and then unknown or 0.
+      for (std::size_t c = 0; c < kQuotaClasses; ++c) {
+        const std::int64_t typical = kTypicalQuotas[c];
+        draw.quotas[c] =
+            random() % 50 == 0 ? random() % 2 * kNoQuota : typical / 2 + static_cast<std::int64_t>(random() % typical);
+      }
     }
     date = AddDays(date, IsWednesday(date) ? -4 : -3);
   }
@@ -68,11 +77,7 @@ std::vector<DatedDraw> DatedDraws(std::mt19937& random, const std::vector<DrawVa
 const Workload& TheWorkload() {
   static const Workload workload = [] {
     Workload w;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                     std::string(kVew.tableFile));
-    std::vector<std::string> rows;
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    w.table = ReadVewTable(rows, kVew.numberCount, kVew.gameCount);
+    w.table = ShippedVewTable(kVew);
     std::mt19937 random(2013);
     for (std::size_t f = 0; f < 3; ++f) w.lines[f] = RandomLines(random, kFiles[f].lines, kFiles[f].numberCount);
     w.dated = DatedDraws(random, RandomDraws(random, kDatedDraws));

@@ -34,11 +34,7 @@ struct Workload {
 const Workload& TheWorkload() {
   static const Workload workload = [] {
     Workload w;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                     std::string(kSystem.tableFile));
-    std::vector<std::string> rows;
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    w.table = ReadVewTable(rows, kSystem.numberCount, kSystem.gameCount);
+    w.table = ShippedVewTable(kSystem);
     std::mt19937 random(626);
     w.lines = RandomLines(random, kLines, kSystem.numberCount);
     w.draws = RandomDraws(random, kMaxDraws);

@@ -49,9 +49,12 @@ template <typename Bits>
   const Bits de = in[3] ^ in[4];
   const Bits s2 = de ^ in[5];
   const Bits c2 = (in[3] & in[4]) | (de & in[5]);
+  const Bits one = s1 ^ s2;
   const Bits c3 = s1 & s2;
   const Bits c12 = c1 ^ c2;
-  return {(c1 & c2) | (c12 & c3), c12 ^ c3, s1 ^ s2};
+  const Bits two = c12 ^ c3;
+  const Bits four = (c1 & c2) | (c12 & c3);
+  return {four, two, one};
 }
 
 // Adds one one-bit value per bit position to a running sum of three bit

@@ -174,6 +174,18 @@ template <typename Bits, typename Win>
   }
 }
 
+// Class 9 pays its fixed amount: its draws counted per period, into the
+// counters first and first + 1.
+template <typename Counts, typename Bits>
+[[gnu::always_inline]] inline void CountClass9Periods(Counts& counts, std::size_t first, const Bits& twoSZ,
+                                                      const TodayTargets& targets, std::size_t word) {
+  for (std::size_t p = 0; p < 2; ++p) {
+    Bits period;
+    Load(period, targets.class9Period[p], word);
+    counts.Add(first + p, twoSZ & period);
+  }
+}
+
 // What three and four hits win in the draws of the block counted with money
 // (about one draw in 55): the first two draws of each word branch-free, as
 // most words hold at most two, the others in a loop.
@@ -263,11 +275,7 @@ template <typename Bits>
         });
       }
       if (w + kStep <= targets.moneyFirstWord) continue;
-      for (std::size_t p = 0; p < 2; ++p) {
-        Bits period;
-        Load(period, targets.class9Period[p], w);
-        counts.Add(kTwoSZFixed + p, twoSZ & period);
-      }
+      CountClass9Periods(counts, kTwoSZFixed, twoSZ, targets, w);
       Load(money, targets.money, w);
       const Bits winners = (three | four) & money;
       if (Any(winners)) AddThreeAndFour(won, w, winners, four, targets);
@@ -292,8 +300,8 @@ KUGELFIX_TARGET_POPCNT void CountGamesOn(PopcntPath, std::span<const GameSets> g
   CountGamesIn<std::uint64_t>(games, targets, tally);
 }
 #if defined(__x86_64__)
-[[gnu::flatten]] KUGELFIX_TARGET_AVX2 void CountGamesOn(Avx2Path, std::span<const GameSets> games, const TodayTargets& targets,
-                                       Tally& tally) {
+[[gnu::flatten]] KUGELFIX_TARGET_AVX2 void CountGamesOn(Avx2Path, std::span<const GameSets> games,
+                                                        const TodayTargets& targets, Tally& tally) {
   CountGamesIn<Avx2Bits>(games, targets, tally);
 }
 #else
@@ -313,7 +321,7 @@ struct VollsystemBets {
   std::array<std::array<GameCount, 7>, 7> ofHits{};
 };
 
-VollsystemBets BetsOf(int numberCount) {
+VollsystemBets FormBets(int numberCount) {
   VollsystemBets bets;
   for (int hits = 0; hits <= 6; ++hits) {
     const auto h = static_cast<std::size_t>(hits);
@@ -325,6 +333,16 @@ VollsystemBets BetsOf(int numberCount) {
     }
   }
   return bets;
+}
+
+// The bets of every system, formed once.
+const VollsystemBets& BetsOf(int numberCount) {
+  static const auto kBets = [] {
+    std::array<VollsystemBets, kMaxVollsystemNumbers + 1> all{};
+    for (int count = 6; count <= kMaxVollsystemNumbers; ++count) all[static_cast<std::size_t>(count)] = FormBets(count);
+    return all;
+  }();
+  return kBets[static_cast<std::size_t>(numberCount)];
 }
 
 // The counters of the Vollsystem kernel: draws with two hits and the
@@ -371,12 +389,8 @@ template <typename Bits>
       blocks = 0;
     }
     if (w + kStep <= targets.moneyFirstWord) continue;
-    // Two hits win class 9 alone, at its fixed amount: counted per period.
-    for (std::size_t p = 0; p < 2; ++p) {
-      Bits period;
-      Load(period, targets.class9Period[p], w);
-      counts.Add(kHitsTwoSZFixed + p, twoSZ & period);
-    }
+    // Two hits win class 9 alone, at its fixed amount.
+    CountClass9Periods(counts, kHitsTwoSZFixed, twoSZ, targets, w);
     // With three hits and more, the bets of each number of hits k at what
     // k hits win on the draw, draw by draw.
     Load(money, targets.money, w);
@@ -411,8 +425,8 @@ template <typename Bits>
   tally.withoutQuota += won.withoutQuota;
 }
 
-void CountVollsystemOn(BaselinePath, std::span<const int> line, const VollsystemBets& bets,
-                       const TodayTargets& targets, Tally& tally) {
+void CountVollsystemOn(BaselinePath, std::span<const int> line, const VollsystemBets& bets, const TodayTargets& targets,
+                       Tally& tally) {
   CountVollsystemIn<std::uint64_t>(line, bets, targets, tally);
 }
 KUGELFIX_TARGET_POPCNT void CountVollsystemOn(PopcntPath, std::span<const int> line, const VollsystemBets& bets,
@@ -420,8 +434,9 @@ KUGELFIX_TARGET_POPCNT void CountVollsystemOn(PopcntPath, std::span<const int> l
   CountVollsystemIn<std::uint64_t>(line, bets, targets, tally);
 }
 #if defined(__x86_64__)
-[[gnu::flatten]] KUGELFIX_TARGET_AVX2 void CountVollsystemOn(Avx2Path, std::span<const int> line, const VollsystemBets& bets,
-                                            const TodayTargets& targets, Tally& tally) {
+[[gnu::flatten]] KUGELFIX_TARGET_AVX2 void CountVollsystemOn(Avx2Path, std::span<const int> line,
+                                                             const VollsystemBets& bets, const TodayTargets& targets,
+                                                             Tally& tally) {
   CountVollsystemIn<Avx2Bits>(line, bets, targets, tally);
 }
 #else
@@ -451,35 +466,43 @@ bool OnTodayDays(DrawDate date, TodayDays days) {
 
 void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw) {
   const auto slot = static_cast<std::size_t>(CheckRange(targets.count, 0, kMaxDatedDraws - 1, "TodayTargets"));
-  const SixNumbers& numbers = draw.draw.numbers;
-  for (const int number : numbers) {
-    CheckRange(number, 1, kNumbers, "TodayTargets");
-    CheckRange(static_cast<int>(std::count(numbers.begin(), numbers.end(), number)), 1, 1, "TodayTargets");
-    SetDrawBit(targets.drawn[static_cast<std::size_t>(number)], slot);
+  // Six distinct numbers of 1..49: six bits of 1..49 set, else all.
+  std::uint64_t numbers = 0;
+  for (const int number : draw.draw.numbers) {
+    const std::uint64_t bit = IsLottoNumber(number) ? std::uint64_t{1} << number : 0;
+    numbers = (numbers & bit) != 0 || bit == 0 ? ~std::uint64_t{0} : numbers | bit;
   }
-  if (SuperzahlMatches(targets.ticket.superzahl, draw.superzahl)) SetDrawBit(targets.superzahl, slot);
+  CheckRange(std::popcount(numbers), 6, 6, "TodayTargets");
+  for (const int number : draw.draw.numbers) SetDrawBit(targets.drawn[static_cast<std::size_t>(number)], slot);
+  const bool superzahl = SuperzahlMatches(targets.ticket.superzahl, draw.superzahl);
+  if (superzahl) SetDrawBit(targets.superzahl, slot);
+  if (slot % 64 == 0) {
+    for (std::vector<std::int64_t>& payouts : targets.hitPayouts) payouts.resize(slot + 64);
+  }
   if (CountsMoney(draw.date)) {
     SetDrawBit(targets.money, slot);
     targets.moneyFirstWord = std::min(targets.moneyFirstWord, slot / 64);
     SetDrawBit(targets.class9Period[static_cast<std::size_t>(Class9Period(draw.date))], slot);
     ++targets.moneyDraws;
     targets.priceSumCents += FieldPriceCents(draw.date);
+    for (int hits = 2; hits <= 6; ++hits) {
+      const int todayClass = TodayClass(hits, superzahl);
+      targets.hitPayouts[static_cast<std::size_t>(hits - 2)][slot] =
+          todayClass != 0 ? TodayPayoutCents(draw, todayClass) : 0;
+    }
   }
   targets.draws.push_back(draw);
-  for (int hits = 2; hits <= 6; ++hits) {
-    std::vector<std::int64_t>& payouts = targets.hitPayouts[static_cast<std::size_t>(hits - 2)];
-    if (slot % 64 == 0) payouts.resize(slot + 64);
-    const int todayClass = TodayClass(hits, SuperzahlMatches(targets.ticket.superzahl, draw.superzahl));
-    payouts[slot] = todayClass != 0 && CountsMoney(draw.date) ? TodayPayoutCents(draw, todayClass) : 0;
-  }
   ++targets.count;
 }
 
 void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const TodaySelection& selection) {
+  const auto selected = [&](const DatedDraw& draw) {
+    return draw.date >= selection.from && draw.date <= selection.to && OnTodayDays(draw.date, selection.days);
+  };
+  targets.draws.reserve(targets.draws.size() +
+                        static_cast<std::size_t>(std::count_if(draws.begin(), draws.end(), selected)));
   for (const DatedDraw& draw : draws) {
-    if (draw.date >= selection.from && draw.date <= selection.to && OnTodayDays(draw.date, selection.days)) {
-      AddTodayDraw(targets, draw);
-    }
+    if (selected(draw)) AddTodayDraw(targets, draw);
   }
 }
 
@@ -527,7 +550,7 @@ void AddTodayVollsystemLine(TodayResult& result, const TodayTargets& targets, st
     AddTodayVollsystemLinePlain(result, targets, line);
     return;
   }
-  const VollsystemBets bets = BetsOf(numberCount);
+  const VollsystemBets& bets = BetsOf(numberCount);
   Tally tally;
   OnMachinePath(path, [&](auto tag) { CountVollsystemOn(tag, line, bets, targets, tally); });
   AddLine(result, targets, Choose(numberCount, 6), tally);

@@ -56,11 +56,11 @@ struct TodayTargets {
   // holds one, how many, and the sum of their field prices.
   DatedDrawBits money{};
   std::size_t moneyFirstWord = kDatedDrawWords;
+  int moneyDraws = 0;
+  std::int64_t priceSumCents = 0;
   // The draws counted with money by the period of class 9's fixed payout
   // (Class9Period).
   std::array<DatedDrawBits, 2> class9Period{};
-  int moneyDraws = 0;
-  std::int64_t priceSumCents = 0;
   // Per hits 2..6 (index hits - 2) and draw, what one game with that many
   // hits wins on the draw with the ticket's Superzahl: its class's quota or
   // class 9's fixed amount, kNoQuota for "ohne Quote", 0 where the hits win
@@ -71,7 +71,8 @@ struct TodayTargets {
 
 // Adds the draw as the next one (today's draw as entered, or one of the
 // archive). Its numbers must be six distinct numbers of 1..49, as the dated
-// archive holds them (else the range error); at most kMaxDatedDraws draws.
+// archive holds them, at most kMaxDatedDraws draws: else the range error,
+// and the targets stay as they were.
 void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw);
 // Adds the draws of the selection, in their order.
 void AddSelectedDraws(TodayTargets& targets, std::span<const DatedDraw> draws, const TodaySelection& selection);

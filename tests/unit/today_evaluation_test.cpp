@@ -155,6 +155,29 @@ TEST(TodayEvaluation, MoneyOfASmallArchiveByHand) {
   }
 }
 
+// A ticket without lines costs nothing, not even its fee; a draw that the
+// dated archive could not hold is refused.
+TEST(TodayEvaluation, EmptyTicketAndFaultyDraws) {
+  auto targets = Targets(4, 50);
+  AddTodayDraw(*targets, Draw({2021, 1, 2}, {1, 2, 3, 4, 5, 6}, 4));
+  const TodayResult empty = StartTodayResult(*targets);
+  EXPECT_EQ(empty.draws, 1);
+  EXPECT_EQ(empty.stakeCents, 0);
+  TodayResult one = empty;
+  AddTodayNormalLine(one, *targets, std::vector<int>{1, 2, 40, 41, 42, 43});
+  EXPECT_EQ(one.stakeCents, 120 + 50);
+  EXPECT_EQ(one.winCents, 600);
+  for (const SixNumbers& faulty :
+       {SixNumbers{1, 2, 3, 4, 5, 50}, SixNumbers{0, 2, 3, 4, 5, 6}, SixNumbers{1, 1, 3, 4, 5, 6}}) {
+    EXPECT_THROW(AddTodayDraw(*targets, Draw({2021, 1, 6}, faulty, 4)), RuntimeError);
+  }
+  // Nothing of them stays behind.
+  EXPECT_EQ(targets->count, 1);
+  TodayResult again = empty;
+  AddTodayNormalLine(again, *targets, std::vector<int>{1, 2, 3, 4, 5, 50});
+  EXPECT_EQ(again.classes, (Classes{0, 0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(TodayEvaluation, SelectionByDatesAndDays) {
   std::vector<DatedDraw> archive;
   for (DrawDate date{2013, 4, 27}; archive.size() < 10; date = AddDays(date, IsWednesday(date) ? 3 : 4)) {
