@@ -111,7 +111,7 @@ struct CountsOf {
 };
 
 #if defined(__x86_64__)
-KUGELFIX_TARGET_AVX2 inline bool Any(Avx2Bits bits) { return !_mm256_testz_si256(bits, bits); }
+KUGELFIX_TARGET_AVX2 inline bool Any(const Avx2Bits& bits) { return !_mm256_testz_si256(bits, bits); }
 
 // For AVX2 registers: per byte, summed into 64-bit lanes by Flush. A byte
 // gains at most 8 per block, so Flush must come every kFlushBlocks blocks.
@@ -120,7 +120,7 @@ struct Avx2Counts {
   Avx2Bits bytes[kCounts] = {};
   Avx2Bits sums[kCounts] = {};
 
-  KUGELFIX_TARGET_AVX2 void Add(std::size_t counter, Avx2Bits bits) {
+  KUGELFIX_TARGET_AVX2 void Add(std::size_t counter, const Avx2Bits& bits) {
     bytes[counter] = _mm256_add_epi8(bytes[counter], ByteCounts(bits));
   }
   KUGELFIX_TARGET_AVX2 void Flush() {
@@ -201,8 +201,8 @@ template <typename Bits>
   for (std::size_t lane = 0; lane < kLanes; ++lane) {
     const std::size_t base = (word + lane) * 64;
     const auto add = [&](std::uint64_t bits) {
-      // An empty word reads its last draw (hitPayouts hold whole words) and
-      // adds nothing.
+      // An empty word reads its last draw (hitPayouts hold whole blocks)
+      // and adds nothing.
       const int bit = std::countr_zero(bits | std::uint64_t{1} << 63);
       const std::size_t slot = base + static_cast<std::size_t>(bit);
       const std::int64_t payout = (fours[lane] >> bit & 1) != 0 ? fourPays[slot] : threePays[slot];
@@ -476,8 +476,8 @@ void AddTodayDraw(TodayTargets& targets, const DatedDraw& draw) {
   for (const int number : draw.draw.numbers) SetDrawBit(targets.drawn[static_cast<std::size_t>(number)], slot);
   const bool superzahl = SuperzahlMatches(targets.ticket.superzahl, draw.superzahl);
   if (superzahl) SetDrawBit(targets.superzahl, slot);
-  if (slot % 64 == 0) {
-    for (std::vector<std::int64_t>& payouts : targets.hitPayouts) payouts.resize(slot + 64);
+  if (constexpr std::size_t kBlockDraws = 64 * kDrawBlockWords; slot % kBlockDraws == 0) {
+    for (std::vector<std::int64_t>& payouts : targets.hitPayouts) payouts.resize(slot + kBlockDraws);
   }
   if (CountsMoney(draw.date)) {
     SetDrawBit(targets.money, slot);

@@ -64,8 +64,8 @@ struct TodayTargets {
   // Per hits 2..6 (index hits - 2) and draw, what one game with that many
   // hits wins on the draw with the ticket's Superzahl: its class's quota or
   // class 9's fixed amount, kNoQuota for "ohne Quote", 0 where the hits win
-  // no class or the draw is not counted with money; sized to whole words of
-  // 64 draws, 0 beyond the last.
+  // no class or the draw is not counted with money; sized to whole blocks
+  // of words (DrawWordsFor), 0 beyond the last draw.
   std::array<std::vector<std::int64_t>, 5> hitPayouts;
 };
 
