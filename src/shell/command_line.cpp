@@ -54,6 +54,7 @@ constexpr Command kCommands[] = {
 
 constexpr char kUsageEnd[] =
     "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"
+    "Gebühr je Schein und Ziehung (kugelfix heute): KUGELFIX_GEBUEHR=CENT\n"
     "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 der Vorauswahl).\n";
 
 // The usage: a line per command (a long one continued on more), "Aufruf:"

@@ -99,6 +99,7 @@ TEST(CommandLineOption, HelpPrintsTheUsageOfEveryCommand) {
             "        kugelfix --help, -h      zeigt diese Hilfe\n"
             "        kugelfix --version, -V   zeigt die Version\n"
             "Drucker: KUGELFIX_PRINTER=cups, cups:WARTESCHLANGE, device:GERÄT, file:DATEI\n"
+            "Gebühr je Schein und Ziehung (kugelfix heute): KUGELFIX_GEBUEHR=CENT\n"
             "Mehr in \"man kugelfix\" und in der Bedienungsanleitung (Punkt 3 der Vorauswahl).\n");
 }
 
