@@ -133,9 +133,10 @@ DatedDraw ParseDatedLine(std::string_view line) {
   for (std::size_t k = 0; k < 6; ++k) {
     const std::string_view field = Field(line, kNumbersAt + 3 * k, 2);
     const std::optional<int> number = TwoColumnNumber(field);
-    const std::string name = "Zahl " + std::to_string(k + 1) + " " + Quoted(field);
-    if (!number || *number < 1 || *number > kNumbers) Refuse(name + " ist keine Zahl von 1 bis 49.");
-    if (k > 0 && *number <= draw.draw.numbers[k - 1]) Refuse(name + " ist nicht größer als die Zahl davor.");
+    // The field's name is made only for a message: a read of the archive passes every field.
+    const auto name = [&] { return "Zahl " + std::to_string(k + 1) + " " + Quoted(field); };
+    if (!number || *number < 1 || *number > kNumbers) Refuse(name() + " ist keine Zahl von 1 bis 49.");
+    if (k > 0 && *number <= draw.draw.numbers[k - 1]) Refuse(name() + " ist nicht größer als die Zahl davor.");
     draw.draw.numbers[k] = *number;
   }
   const std::string_view superzahl = Field(line, kSuperzahlAt, 1);
@@ -147,10 +148,10 @@ DatedDraw ParseDatedLine(std::string_view line) {
   const std::string_view zusatzzahl = Field(line, kZusatzzahlAt, 2);
   if (zusatzzahl != " -") {
     const std::optional<int> zz = TwoColumnNumber(zusatzzahl);
-    const std::string name = "Zusatzzahl " + Quoted(zusatzzahl);
-    if (!zz || *zz < 1 || *zz > kNumbers) Refuse(name + " ist keine Zahl von 1 bis 49 und kein \"-\".");
+    const auto name = [&] { return "Zusatzzahl " + Quoted(zusatzzahl); };
+    if (!zz || *zz < 1 || *zz > kNumbers) Refuse(name() + " ist keine Zahl von 1 bis 49 und kein \"-\".");
     const SixNumbers& six = draw.draw.numbers;
-    if (std::find(six.begin(), six.end(), *zz) != six.end()) Refuse(name + " ist schon eine der sechs Zahlen.");
+    if (std::find(six.begin(), six.end(), *zz) != six.end()) Refuse(name() + " ist schon eine der sechs Zahlen.");
     draw.draw.zz = *zz;
   }
   if (line.size() > kFixedLength) draw.quotas = ParsedQuotas(line.substr(kFixedLength));
