@@ -155,8 +155,7 @@ std::optional<CheckCall> CheckCallOf(const CommandCall& call, CallFault& fault) 
 
 // What a run-time error tells: its explanation, else its code and place.
 std::string Told(const RuntimeError& error) {
-  return error.message.empty() ? "Runtime error " + std::to_string(error.code) + " at " + error.place
-                               : TerminalLine(error.message);
+  return error.message.empty() ? RuntimeErrorText(error) : TerminalLine(error.message);
 }
 
 // The system's table from the data folder, its faulty columns said on err

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/cp437.h"
+#include "platform/runtime_error.h"
 
 int WrongCall(const CommandCall& call, std::string_view what) {
   call.err << call.name << ": " << what << "\n" << call.usage;
@@ -54,6 +55,10 @@ std::optional<CallArguments> ArgumentsOf(const CommandCall& call, std::span<cons
     return std::nullopt;
   }
   return sorted;
+}
+
+std::string RuntimeErrorText(const RuntimeError& error) {
+  return "Runtime error " + std::to_string(error.code) + " at " + error.place;
 }
 
 std::string HostFileFault(int error) {

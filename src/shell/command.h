@@ -82,6 +82,11 @@ struct CallArguments {
 std::optional<CallArguments> ArgumentsOf(const CommandCall& call, std::span<const std::string_view> valueOptions,
                                          std::size_t maxOperands, std::string& wrong);
 
+struct RuntimeError;
+// A run-time error as the screen program's last line tells it:
+// "Runtime error <code> at <place>".
+std::string RuntimeErrorText(const RuntimeError& error);
+
 // Why a command's input file named by its path could not be read, from the
 // errno of ReadHostFile or TextFileReader: a sentence ("Die Datei gibt es
 // nicht.").

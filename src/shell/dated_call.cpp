@@ -68,8 +68,7 @@ std::optional<std::vector<DatedDraw>> ReadArchiveOfCall(CallFault& fault) {
   } catch (const RuntimeError& error) {
     fault = {kInputFault, !error.message.empty() ? TerminalLine(error.message)
                                                  : std::string("Ziehungsdatei ") + kDatedArchiveFile +
-                                                       " lässt sich nicht lesen (Runtime error " +
-                                                       std::to_string(error.code) + " at " + error.place + ")."};
+                                                       " lässt sich nicht lesen (" + RuntimeErrorText(error) + ")."};
     return std::nullopt;
   }
 }

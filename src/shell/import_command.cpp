@@ -53,11 +53,6 @@ std::string ReadInput(const std::string& file) {
                                      : HostFileFault(error));
 }
 
-// The run-time error as a message tells it.
-std::string ErrorText(const RuntimeError& error) {
-  return "Runtime error " + std::to_string(error.code) + " at " + error.place;
-}
-
 // The archive as it stands: its bytes, and its draws or why it cannot be
 // loaded, which refuses it or has it replaced.
 void LoadArchive(ArchivePlan& plan) {
@@ -66,7 +61,7 @@ void LoadArchive(ArchivePlan& plan) {
   try {
     plan.draws = ReadArchiveDraws(plan.file, plan.saturday);
   } catch (const RuntimeError& error) {
-    plan.loadFault = error.message.empty() ? ErrorText(error) : error.message;
+    plan.loadFault = error.message.empty() ? RuntimeErrorText(error) : error.message;
   }
 }
 
@@ -77,7 +72,7 @@ void LoadDatedArchive(DatedPlan& plan) {
   try {
     plan.draws = ReadDatedArchive(plan.file);
   } catch (const RuntimeError& error) {
-    plan.loadFault = error.message.empty() ? ErrorText(error) : error.message;
+    plan.loadFault = error.message.empty() ? RuntimeErrorText(error) : error.message;
   }
 }
 
@@ -295,7 +290,7 @@ std::string FaultMessage(const RuntimeError& error, const WriteProgress& progres
     return (error.message.empty() ? error.place : error.message) + " (Runtime error " + std::to_string(error.code) +
            ")";
   }
-  return std::string(progress.archive) + " konnte nicht geschrieben werden (" + ErrorText(error) +
+  return std::string(progress.archive) + " konnte nicht geschrieben werden (" + RuntimeErrorText(error) +
          "); die Datei ist, wie sie war." +
          (progress.written.empty() ? "" : " Schon geschrieben: " + progress.written + ".");
 }
